@@ -1,0 +1,32 @@
+#pragma once
+// The command line of the seaside binary.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace seaside {
+
+struct AppOptions {
+    bool headless = false;
+    bool check = false;
+    std::string scene;        // empty: the first scene of the build list
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::string replay;
+    std::string trace;
+    std::string screenshot;
+    int width = 1280;
+    int height = 720;
+    std::string content;      // empty: the content folder beside the binary
+    std::string dataDir;
+    std::string channel;
+    std::optional<unsigned> seed;
+};
+
+/// Parses argv. On a bad argument returns nullopt and sets `error` to a one-line reason.
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
+
+/// The usage text printed with a bad argument.
+const char* AppUsage();
+
+}  // namespace seaside
