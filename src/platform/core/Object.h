@@ -4,6 +4,7 @@
 // never touches freed memory.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -73,6 +74,9 @@ public:
     Ref(std::nullptr_t) {}
     Ref(const T* target) : handle_(target ? target->GetHandle() : Handle{}) {}
     Ref(const T& target) : handle_(target.GetHandle()) {}
+    template <class U>
+        requires std::is_base_of_v<T, U>
+    Ref(const std::unique_ptr<U>& target) : Ref(target.get()) {}
     template <class U>
         requires std::is_base_of_v<T, U>
     Ref(const Ref<U>& other) : handle_(other.GetHandle()) {}
