@@ -1,0 +1,350 @@
+#include "platform/services/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace sea {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS settings ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind INTEGER NOT NULL,"
+    " value ANY NOT NULL) STRICT, WITHOUT ROWID";
+
+// Resets a statement when the scope ends, so an early return never leaves it mid-step
+// (a pending read would hold the WAL snapshot open).
+struct ResetOnExit {
+    sqlite3_stmt* stmt;
+    ~ResetOnExit() {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+// An empty view may have a null data pointer, which SQLite would store as NULL.
+int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    return sqlite3_bind_text64(stmt, index, text.data() ? text.data() : "", text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+bool IsCorruption(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string CorruptName(const fs::path& file) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = file.string() + ".corrupt-" + stamp;
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(name, ec) && n < 1000; ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// Moves a corrupt store (and its journal files) aside. Returns the new name of the main file.
+std::string MoveAside(const fs::path& file) {
+    std::string target = CorruptName(file);
+    std::error_code ec;
+    fs::rename(file, target, ec);
+    if (ec) {
+        Log::Error("settings store: cannot move corrupt " + file.string() + " aside: " + ec.message());
+        return {};
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path side = file.string() + suffix;
+        if (fs::exists(side, ec)) fs::rename(side, target + suffix, ec);
+    }
+    return target;
+}
+
+}  // namespace
+
+void SettingsStore::DbClose::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+void SettingsStore::StmtFinalize::operator()(sqlite3_stmt* stmt) const {
+    sqlite3_finalize(stmt);
+}
+
+SettingsStore::SettingsStore() {
+    ReopenInMemory();
+}
+
+SettingsStore::SettingsStore(const fs::path& folder) {
+    Reopen(folder);
+}
+
+SettingsStore::~SettingsStore() {
+    Close();
+}
+
+SettingsStore& SettingsStore::Instance() {
+    static SettingsStore store;
+    return store;
+}
+
+SettingsStore& SettingsStore::Open(const fs::path& folder) {
+    Instance().Reopen(folder);
+    return Instance();
+}
+
+void SettingsStore::Close() {
+    set_.reset();
+    get_.reset();
+    delete_.reset();
+    deleteAll_.reset();
+    db_.reset();
+    path_.clear();
+}
+
+void SettingsStore::ReopenInMemory() {
+    Close();
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(raw);
+    std::string why;
+    if (rc != SQLITE_OK || sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !Prepare(why))
+        Log::Error("settings store: cannot create an in-memory store: " +
+                   std::string(raw ? sqlite3_errmsg(raw) : "out of memory"));
+}
+
+bool SettingsStore::Reopen(const fs::path& folder) {
+    Close();
+    fs::path file = folder / kFileName;
+    std::string why;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    OpenResult result = OpenResult::Failed;
+    if (ec) {
+        why = "cannot create the folder: " + ec.message();
+    } else {
+        result = OpenFile(file, why);
+        if (result == OpenResult::Corrupt) {
+            Close();
+            std::string aside = MoveAside(file);
+            if (!aside.empty()) {
+                Log::Error("settings store: " + file.string() + " is corrupt (" + why + "); moved aside to " +
+                           aside + ", starting a fresh store");
+                why.clear();
+                result = OpenFile(file, why);
+            }
+        }
+    }
+    if (result == OpenResult::Ok) {
+        path_ = file;
+        return true;
+    }
+    Log::Error("settings store: cannot open " + file.string() + ": " + why +
+               "; using an in-memory store, changes will not be kept");
+    ReopenInMemory();
+    return false;
+}
+
+SettingsStore::OpenResult SettingsStore::OpenFile(const fs::path& file, std::string& why) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(raw);
+    auto fail = [&](int code) {
+        why = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
+        OpenResult r = IsCorruption(code) ? OpenResult::Corrupt : OpenResult::Failed;
+        Close();
+        return r;
+    };
+    if (rc != SQLITE_OK) return fail(rc);
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        Close();
+        why = "the file is read-only";
+        return OpenResult::Failed;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, 2000);
+    // WAL plus synchronous FULL: a commit is on disk before the write returns, and a torn
+    // write at a crash is rolled back on the next open.
+    rc = sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    std::string check;
+    rc = sqlite3_exec(
+        raw, "PRAGMA quick_check",
+        [](void* out, int, char** values, char**) {
+            auto& text = *static_cast<std::string*>(out);
+            if (!text.empty()) text += "; ";
+            text += values[0] ? values[0] : "";
+            return 0;
+        },
+        &check, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    if (check != "ok") {
+        why = "integrity check: " + check;
+        Close();
+        return OpenResult::Corrupt;
+    }
+    rc = sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    if (!Prepare(why)) {
+        // A "settings" table of another shape: not a store of ours, keep it aside.
+        Close();
+        return OpenResult::Corrupt;
+    }
+    return OpenResult::Ok;
+}
+
+bool SettingsStore::Prepare(std::string& why) {
+    auto prepare = [&](const char* sql, Statement& out) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+            why = sqlite3_errmsg(db_.get());
+            return false;
+        }
+        out.reset(stmt);
+        return true;
+    };
+    return prepare(
+               "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
+               "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+               set_) &&
+           prepare("SELECT kind, value FROM settings WHERE key = ?1", get_) &&
+           prepare("DELETE FROM settings WHERE key = ?1", delete_) &&
+           prepare("DELETE FROM settings", deleteAll_);
+}
+
+std::string SettingsStore::Where() const {
+    return path_.empty() ? std::string("memory") : path_.string();
+}
+
+bool SettingsStore::Write(std::string_view key, Kind kind, int64_t number, std::string_view text) {
+    sqlite3_stmt* stmt = set_.get();
+    if (!stmt) {
+        Log::Error("settings store: no store to write '" + std::string(key) + "' to");
+        return false;
+    }
+    ResetOnExit reset{stmt};
+    BindText(stmt, 1, key);
+    sqlite3_bind_int(stmt, 2, int(kind));
+    if (kind == Kind::Text)
+        BindText(stmt, 3, text);
+    else
+        sqlite3_bind_int64(stmt, 3, number);
+    // Outside a transaction each statement commits on its own: done means on disk.
+    int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) {
+        Log::Error("settings store (" + Where() + "): cannot save '" + std::string(key) +
+                   "': " + sqlite3_errmsg(db_.get()));
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStore::SetInt(std::string_view key, int32_t value) {
+    return Write(key, Kind::Int, value, {});
+}
+
+bool SettingsStore::SetFloat(std::string_view key, float value) {
+    // The bit pattern, so every float (-0, NaN payloads, denormals) reads back as written.
+    return Write(key, Kind::Float, int64_t(std::bit_cast<uint32_t>(value)), {});
+}
+
+bool SettingsStore::SetString(std::string_view key, std::string_view value) {
+    return Write(key, Kind::Text, 0, value);
+}
+
+bool SettingsStore::Lookup(std::string_view key, Kind kind) const {
+    sqlite3_stmt* stmt = get_.get();
+    if (!stmt) return false;
+    BindText(stmt, 1, key);
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) return sqlite3_column_int(stmt, 0) == int(kind);
+    if (rc != SQLITE_DONE)
+        Log::Error("settings store (" + Where() + "): cannot read '" + std::string(key) +
+                   "': " + sqlite3_errmsg(db_.get()));
+    return false;
+}
+
+int32_t SettingsStore::GetInt(std::string_view key, int32_t fallback) const {
+    if (!get_) return fallback;
+    ResetOnExit reset{get_.get()};
+    if (!Lookup(key, Kind::Int) || sqlite3_column_type(get_.get(), 1) != SQLITE_INTEGER) return fallback;
+    int64_t v = sqlite3_column_int64(get_.get(), 1);
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return fallback;
+    return int32_t(v);
+}
+
+float SettingsStore::GetFloat(std::string_view key, float fallback) const {
+    if (!get_) return fallback;
+    ResetOnExit reset{get_.get()};
+    if (!Lookup(key, Kind::Float) || sqlite3_column_type(get_.get(), 1) != SQLITE_INTEGER) return fallback;
+    int64_t bits = sqlite3_column_int64(get_.get(), 1);
+    if (bits < 0 || bits > int64_t(std::numeric_limits<uint32_t>::max())) return fallback;
+    return std::bit_cast<float>(uint32_t(bits));
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+    if (!get_) return std::string(fallback);
+    ResetOnExit reset{get_.get()};
+    if (!Lookup(key, Kind::Text) || sqlite3_column_type(get_.get(), 1) != SQLITE_TEXT)
+        return std::string(fallback);
+    auto text = reinterpret_cast<const char*>(sqlite3_column_text(get_.get(), 1));
+    int size = sqlite3_column_bytes(get_.get(), 1);
+    return text ? std::string(text, size_t(size)) : std::string();
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+    sqlite3_stmt* stmt = get_.get();
+    if (!stmt) return false;
+    ResetOnExit reset{stmt};
+    BindText(stmt, 1, key);
+    return sqlite3_step(stmt) == SQLITE_ROW;
+}
+
+bool SettingsStore::DeleteKey(std::string_view key) {
+    sqlite3_stmt* stmt = delete_.get();
+    if (!stmt) return false;
+    ResetOnExit reset{stmt};
+    BindText(stmt, 1, key);
+    if (sqlite3_step(stmt) != SQLITE_DONE) {
+        Log::Error("settings store (" + Where() + "): cannot delete '" + std::string(key) +
+                   "': " + sqlite3_errmsg(db_.get()));
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStore::DeleteAll() {
+    sqlite3_stmt* stmt = deleteAll_.get();
+    if (!stmt) return false;
+    ResetOnExit reset{stmt};
+    if (sqlite3_step(stmt) != SQLITE_DONE) {
+        Log::Error("settings store (" + Where() + "): cannot delete all keys: " + sqlite3_errmsg(db_.get()));
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStore::CheckIntegrity() const {
+    if (!db_) return false;
+    std::string result;
+    int rc = sqlite3_exec(
+        db_.get(), "PRAGMA integrity_check",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += values[0] ? values[0] : "";
+            return 0;
+        },
+        &result, nullptr);
+    return rc == SQLITE_OK && result == "ok";
+}
+
+}  // namespace sea
