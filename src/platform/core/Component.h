@@ -74,6 +74,8 @@ private:
     friend class Engine;
     friend class TypeRegistry;
     friend class TypeInfo;
+    friend class SceneLoader;
+    friend class NodeCopier;
     Node* node_ = nullptr;                // owner; the node outlives its components
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;

@@ -172,6 +172,8 @@ public:
 private:
     friend class Engine;
     friend class Scene;
+    friend class SceneLoader;
+    friend class NodeCopier;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
