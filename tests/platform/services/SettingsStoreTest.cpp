@@ -169,19 +169,33 @@ TEST(SettingsStore, KeepsEveryCommittedWriteAcrossSigkill) {
 }
 
 TEST(SettingsStore, CorruptFileIsMovedAsideAndAFreshStoreMade) {
-    TempFolder dir;
-    const std::string garbage =
-        "this is not a database, just some bytes of a broken file..." + std::string(4096, '\x7f');
-    dir.Write(SettingsStore::kFileName, garbage);
-    sea::LogCapture log;
-    SettingsStore store(dir.Path());
-    EXPECT_TRUE(store.IsPersistent());
-    EXPECT_TRUE(log.Contains("is corrupt")) << (log.Lines().empty() ? "" : log.Lines()[0]);
-    auto aside = FilesStartingWith(dir.Path(), "settings.sqlite.corrupt-");
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(services_test::ReadFile(aside[0]), garbage);  // kept, byte for byte
-    EXPECT_TRUE(store.SetInt("k", 1));
-    EXPECT_EQ(SettingsStore(dir.Path()).GetInt("k"), 1);
+    // Damage: none of the file a database, a page of a real store scribbled over, a real store cut short.
+    enum class Damage { Garbage, ScribbledPage, Truncated };
+    for (Damage damage : {Damage::Garbage, Damage::ScribbledPage, Damage::Truncated}) {
+        TempFolder dir;
+        std::string bytes =
+            "this is not a database, just some bytes of a broken file" + std::string(4096, '\x7f');
+        if (damage != Damage::Garbage) {
+            SettingsStore(dir.Path()).SetInt("lost", 1);  // closing folds the journal into the file
+            bytes = services_test::ReadFile(dir.Path() / SettingsStore::kFileName);
+            ASSERT_GT(bytes.size(), 4096u + 16u);
+            if (damage == Damage::ScribbledPage)
+                bytes.replace(4096, 16, std::string(16, '\xff'));
+            else
+                bytes.resize(3000);
+        }
+        dir.Write(SettingsStore::kFileName, bytes);
+        sea::LogCapture log;
+        SettingsStore store(dir.Path());
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_TRUE(log.Contains("is corrupt")) << int(damage);
+        auto aside = FilesStartingWith(dir.Path(), "settings.sqlite.corrupt-");
+        ASSERT_EQ(aside.size(), 1u) << int(damage);
+        EXPECT_EQ(services_test::ReadFile(aside[0]), bytes);  // kept, byte for byte
+        EXPECT_FALSE(store.HasKey("lost"));
+        EXPECT_TRUE(store.SetInt("k", 1));
+        EXPECT_EQ(SettingsStore(dir.Path()).GetInt("k"), 1);
+    }
 }
 
 TEST(SettingsStore, UnusableFolderFallsBackToMemory) {
