@@ -1,0 +1,42 @@
+#pragma once
+// What draws in the scene: UI graphics inside canvases and scene renderers (sprites, lines,
+// particles). The scene renderer walks canvases by sorting order, then hierarchy order, and
+// calls Render; hit testing uses the same order.
+#include <optional>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace sea {
+
+class Renderer;
+class Texture;
+
+/// Handed to Render: the target, the camera's mapping of world points to screen pixels, the
+/// alpha inherited from canvas groups, and the clip.
+struct RenderContext {
+    Renderer* renderer = nullptr;
+    Mat4 worldToScreen;  // world point -> pixel (x right, y down), z ignored
+    float alpha = 1;
+    std::optional<Rect> clip;  // pixels
+
+    Vec2 ToScreen(Vec3 world) const { return worldToScreen.MultiplyPoint(world).xy(); }
+    /// Draws a textured quad given by its world corners (bottom left, top left, top right,
+    /// bottom right), uv over the texture (x, y, w, h; y down), tinted; alpha is applied.
+    void DrawQuad(const Texture* tex, const Vec3 corners[4], Rect uv, Color tint) const;
+    /// Draws world-space triangles (positions, uvs, colours; indices into them).
+    void DrawTriangles(const Texture* tex, const std::vector<Vec3>& pos, const std::vector<Vec2>& uv,
+                       const std::vector<Color>& colors, const std::vector<int>& indices) const;
+};
+
+/// A component that draws. Scene renderers outside canvases are sorted by sortingOrder, then
+/// by hierarchy; inside a canvas they draw at their place in the hierarchy.
+class Renderable : public Component {
+public:
+    int sortingOrder = 0;
+    /// Draws this component (only called while it is active and enabled).
+    virtual void Render(RenderContext& ctx) = 0;
+};
+
+}  // namespace sea
