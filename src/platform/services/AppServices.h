@@ -69,7 +69,9 @@ class AppServices {
 
     /// Set by the engine when the window (or the headless screen) changes size.
     void SetScreenSize(int width, int height);
+    /// The screen width in pixels (1280 until the engine sets it).
     int ScreenWidth() const { return width_; }
+    /// The screen height in pixels (720 until the engine sets it).
     int ScreenHeight() const { return height_; }
 
     /// Asks the engine to end the run after the current frame.
@@ -81,6 +83,7 @@ class AppServices {
 
     /// In headless runs addresses are recorded, never opened.
     void SetHeadless(bool headless) { headless_ = headless; }
+    /// True in headless runs (set by the engine).
     bool Headless() const { return headless_; }
     /// When set, addresses are handed to it instead of being opened (the engine's trace).
     UrlHook onOpenUrl;

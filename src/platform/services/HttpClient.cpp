@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/services/Url.h"
@@ -55,8 +56,9 @@ std::string NoProxyList() {
     return list;
 }
 
-bool HasLineBreak(const std::string& text) {
-    return text.find_first_of("\r\n") != std::string::npos;
+// A header with a line break would smuggle in further headers; a NUL would cut it short.
+bool BadHeader(const std::string& text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
 }
 
 }  // namespace
@@ -112,7 +114,7 @@ HttpRequestId HttpClient::Send(HttpRequest request, Handle owner, HttpCallback c
     if (!Url::HasScheme(request.url, {"http", "https"}))
         return fail("only http and https addresses are fetched");
     for (const std::string& h : request.headers)
-        if (HasLineBreak(h)) return fail("a header line contains a line break");
+        if (BadHeader(h)) return fail("a header line contains a line break or NUL");
     if (!state_->multi || !(tr.easy = curl_easy_init())) return fail("cannot create a transfer");
 
     CURL* e = tr.easy;

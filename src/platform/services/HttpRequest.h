@@ -22,9 +22,10 @@ struct HttpOptions {
     static HttpOptions ForDownload() { return {10'000, 60'000, 16u << 20, 5}; }
 };
 
+/// The methods the game needs: plain fetches and form posts.
 enum class HttpMethod { Get, Post };
 
-/// One request. Headers are full lines ("Name: value") and may not contain line breaks.
+/// One request. Headers are full lines ("Name: value") and may not contain line breaks or NUL.
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;

@@ -238,6 +238,12 @@ TEST(HttpClient, GetSendsExtraHeadersAndDownloadKeepsBytes) {
     EXPECT_EQ(server.Requests()[0].method, "GET");
     EXPECT_EQ(server.Requests()[0].headers["content-type"], "text/html;charset=UTF-8");
 
+    std::optional<HttpResult> smuggled;
+    client.Get(server.Url("/hello"), {}, [&](const HttpResult& r) { smuggled = r; }, {"X-A: 1\r\nX-Evil: 1"});
+    ASSERT_TRUE(PollUntil(client, [&] { return smuggled.has_value(); }));
+    EXPECT_EQ(smuggled->error, "a header line contains a line break or NUL");
+    EXPECT_EQ(server.Requests().size(), 1u);  // never sent
+
     std::string bytes;
     client.Download(server.Url("/bytes"), {}, [&](const HttpResult& r) { bytes = r.body; });
     ASSERT_TRUE(PollUntil(client, [&] { return !bytes.empty(); }));
