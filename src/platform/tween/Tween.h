@@ -1,0 +1,169 @@
+#pragma once
+// The base of every tween: timing (delay, duration, loops), easing, callbacks and the
+// state machine that the manager and sequences drive. What is animated is the subclass's.
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/tween/Easing.h"
+
+namespace sea {
+
+class AnimationCurve;
+class Sequence;
+class TweenManager;
+
+/// How a tween with several loops plays each one.
+enum class LoopType {
+    Restart,      ///< every loop runs from the start values to the end values
+    Yoyo,         ///< odd loops run backwards, from the end values to the start values
+    Incremental,  ///< every loop continues from where the last one ended, adding the same change
+};
+
+/// How Euler rotation tweens reach their end angles.
+enum class RotateMode {
+    Fast,           ///< each angle takes the shorter way round (at most 180 degrees)
+    FastBeyond360,  ///< the angles are interpolated as given: -360 is a full turn
+    LocalAxisAdd,   ///< the angles are a turn added about the node's own axes (relative)
+};
+
+using TweenCallback = std::function<void()>;
+
+class Tween {
+public:
+    virtual ~Tween();
+    Tween(const Tween&) = delete;
+    Tween& operator=(const Tween&) = delete;
+
+    // ---- settings ----
+    /// Seconds to wait before starting; only meaningful before the tween starts.
+    void SetDelay(float seconds);
+    /// Extends the start delay (for example to stagger tweens after creation).
+    void AddDelay(float seconds) { SetDelay(delay_ + seconds); }
+    /// Uses a standard easing; replaces a curve set before.
+    void SetEase(Ease ease);
+    /// Uses a keyframed curve as the easing; an empty curve is refused with an error.
+    void SetEase(std::shared_ptr<const AnimationCurve> curve);
+    /// Loop count (-1 plays forever; 0 counts as 1) and loop type. Endless loops need a duration.
+    void SetLoops(int loops, LoopType type = LoopType::Restart);
+    /// The end value is read as a change from the start value; decided when the tween starts.
+    void SetRelative(bool relative = true);
+    /// Swaps the roles: the target jumps to the given value now and tweens back to its current one.
+    virtual void From(bool relative = false);
+    /// Advances with real time instead of scaled game time.
+    void SetUnscaled(bool unscaled = true) { unscaled_ = unscaled; }
+    /// When false, a completed tween stays (idle, at its end) until killed, so it can be restarted.
+    void SetAutoKill(bool autoKill) { autoKill_ = autoKill; }
+    /// The object whose death kills this tween quietly, and by which KillByTarget finds it.
+    void SetTarget(Handle target) { target_ = target; }
+    /// Runs once, when the tween first begins (after its delay).
+    void OnStart(TweenCallback callback);
+    /// Runs after every update that moved the tween, including the completing one.
+    void OnUpdate(TweenCallback callback);
+    /// Runs each time the tween reaches its end: by time, by Complete, or by Kill(complete).
+    void OnComplete(TweenCallback callback);
+    /// Runs once when the tween is killed or auto-killed (not when its target died, not on KillAll).
+    void OnKill(TweenCallback callback);
+
+    // ---- queries ----
+    float Delay() const { return delay_; }
+    /// Length of one loop in seconds.
+    float Duration() const { return duration_; }
+    int Loops() const { return loops_; }
+    LoopType GetLoopType() const { return loopType_; }
+    /// Duration of all loops (infinity for endless loops), without the delay.
+    float TotalDuration() const;
+    /// Seconds played since the delay ended.
+    float Elapsed() const { return position_; }
+    Handle Target() const { return target_; }
+    bool IsUnscaled() const { return unscaled_; }
+    bool IsStarted() const { return started_; }
+    bool IsComplete() const { return completed_; }
+    bool IsPaused() const { return paused_; }
+    bool IsKilled() const { return killed_; }
+    /// True while the tween belongs to a sequence, which then drives its time.
+    bool IsNested() const { return parent_ != nullptr; }
+    /// True when the target is unset or alive and not being destroyed.
+    bool TargetAlive() const;
+
+    // ---- control (root tweens; a nested tween is controlled through its sequence) ----
+    void Pause();
+    void Play();
+    /// Back to the start values and plays again; the delay runs again when includeDelay.
+    void Restart(bool includeDelay = true);
+    /// Jumps to a time (seconds after the delay); reaching the end completes the tween.
+    void Goto(float position, bool andPlay = false);
+
+protected:
+    Tween(float duration);
+
+    /// Called once when the tween first begins: capture start values here.
+    virtual void Begin() {}
+    /// Writes the state at a position in [0, TotalDuration()]; atEnd asks for the exact end state.
+    virtual void Render(float position, bool atEnd) = 0;
+    /// Writes the start state again (restart, or a sequence rewinding before this tween).
+    virtual void Rewind() {}
+    /// Kills nested tweens along with their sequence.
+    virtual void ReleaseChildren() {}
+    /// Adds this tween to out when it is on that target (a sequence looks at its nested tweens too).
+    virtual void CollectByTarget(Handle target, std::vector<Tween*>& out);
+
+    /// Which loop a position falls in and the progress through it, yoyo direction applied.
+    struct Phase {
+        int loop = 0;
+        float t = 0;
+    };
+    Phase PhaseAt(float position, bool atEnd) const;
+    /// The eased progress for a raw progress in [0, 1].
+    float Eased(float t) const;
+    /// True when the given start value was captured: From() fixed it already.
+    bool fromApplied_ = false;
+    bool relative_ = false;
+
+private:
+    friend class TweenManager;
+    friend class Sequence;
+    struct Callbacks {
+        TweenCallback onStart, onUpdate, onComplete, onKill;
+    };
+
+    void Fire(TweenCallback Callbacks::*which);
+    Callbacks& EnsureCallbacks();
+    /// One frame of a root tween.
+    void Step(float delta);
+    /// Begins the tween once (start values, OnStart); false when it died on the way.
+    bool EnsureStarted();
+    /// Moves to a position after the delay, running start, update and completion as crossed.
+    void MoveTo(float position);
+    /// Jumps to the end and runs the completion (shared by Complete, Kill(complete) and time).
+    void CompleteNow();
+    /// Positions a nested tween at a time measured from its insertion point (delay included).
+    void SeekNested(float time);
+    /// Delay plus all loops: the time the tween occupies in a sequence.
+    float Span() const { return delay_ + TotalDuration(); }
+    /// Back to before the start, for a sequence that rewinds past this tween.
+    void RewindState();
+
+    float duration_ = 0;
+    float delay_ = 0;
+    float delayElapsed_ = 0;
+    float position_ = 0;
+    int loops_ = 1;
+    LoopType loopType_ = LoopType::Restart;
+    EaseFunction ease_ = Easing::Function(Easing::kDefault);
+    std::shared_ptr<const AnimationCurve> curve_;
+    Handle target_;
+    std::unique_ptr<Callbacks> callbacks_;
+    Tween* parent_ = nullptr;  // non-owning: the sequence that owns this tween
+    uint32_t slot_ = 0;
+    bool unscaled_ = false;
+    bool autoKill_ = true;
+    bool paused_ = false;
+    bool started_ = false;
+    bool completed_ = false;
+    bool killed_ = false;
+};
+
+}  // namespace sea
