@@ -1,0 +1,80 @@
+#pragma once
+// A font file opened with SDL_ttf, usable at any pixel size. Each size keeps its glyph metrics
+// and one glyph atlas, so text drawn again is not rasterised again. A font that cannot be opened
+// logs once, measures as empty and draws nothing.
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/GlyphAtlas.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace sea {
+
+/// A rasterised glyph: where it sits in the atlas and where its picture goes relative to the pen
+/// at the top of the line.
+struct Glyph {
+    IntRect atlas;  // empty for blank glyphs (spaces)
+    int offsetX = 0, offsetY = 0;
+    int advance = 0;
+};
+
+/// Vertical metrics of one size, in pixels.
+struct FontMetrics {
+    int ascent = 0;   // baseline below the line top
+    int descent = 0;  // negative: below the baseline
+    int height = 0;   // ascent - descent
+    int lineSkip = 0; // recommended distance between baselines
+};
+
+class Font {
+public:
+    /// The Chinese and Latin font the game uses.
+    static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    /// Largest size accepted; larger requests are clamped.
+    static constexpr int kMaxSize = 512;
+
+    /// Opens a font file for use at pointSize (and any other size). Never null; logs and reads
+    /// as invalid when the file cannot be opened.
+    static std::shared_ptr<Font> Open(const std::string& path, int pointSize);
+    /// The default font at a size.
+    static std::shared_ptr<Font> OpenDefault(int pointSize) { return Open(kDefaultPath, pointSize); }
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    bool IsValid() const { return valid_; }
+    const std::string& Path() const { return path_; }
+    /// The size it was opened with (the default for layouts).
+    int PointSize() const { return pointSize_; }
+
+    /// Metrics at a size; zeros when invalid.
+    FontMetrics Metrics(int size);
+    /// Horizontal advance of a character at a size; 0 when invalid.
+    int Advance(char32_t c, int size);
+    /// Kerning adjustment between two characters at a size.
+    int Kerning(char32_t a, char32_t b, int size);
+    /// The glyph at a size, rasterised into the size's atlas on first use. Null when invalid or
+    /// when the atlas is full.
+    const Glyph* GetGlyph(char32_t c, int size);
+    /// The atlas of a size (made on first use); null when invalid.
+    GlyphAtlas* Atlas(int size);
+    /// How many glyphs were rasterised so far (all sizes).
+    int RasterisedCount() const { return rasterised_; }
+
+private:
+    struct Sized;
+    Font(std::string path, int pointSize);
+    Sized* At(int size);
+
+    std::string path_;
+    int pointSize_;
+    bool valid_ = false;
+    bool ttfStarted_ = false;
+    int rasterised_ = 0;
+    std::map<int, std::unique_ptr<Sized>> sizes_;
+};
+
+}  // namespace sea

@@ -1,0 +1,148 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <cmath>
+
+#include "platform/core/Log.h"
+
+namespace sea {
+
+namespace {
+
+uint8_t ToByte(float v) { return uint8_t(Clamp01(v) * 255.0f + 0.5f); }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(std::shared_ptr<RenderDevice> device) : Renderer(std::move(device)) {
+    SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_BLEND);
+}
+
+IntSize SdlRenderer::OutputSize() const {
+    IntSize s;
+    SDL_GetRendererOutputSize(Native(), &s.w, &s.h);
+    return s;
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    Flush();
+    stats_ = {};
+    SetClip(std::nullopt);
+    Rgba8 c = Image::ToRgba8(clear);
+    SDL_SetRenderDrawColor(Native(), c.r, c.g, c.b, c.a);
+    SDL_RenderClear(Native());
+    SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_BLEND);
+    inFrame_ = true;
+}
+
+void SdlRenderer::DrawTriangles(const Texture* tex, const Vertex* v, int n, const int* indices, int ni) {
+    if (!v || n <= 0 || (indices && ni <= 0)) return;
+    const int count = indices ? ni : n;
+    if (count % 3 != 0) {
+        Log::Error("Renderer: " + std::to_string(count) + (indices ? " indices" : " vertices") +
+                   " do not make whole triangles; call dropped");
+        ++stats_.dropped;
+        return;
+    }
+    if (indices) {
+        for (int i = 0; i < ni; ++i)
+            if (indices[i] < 0 || indices[i] >= n) {
+                Log::Error("Renderer: index " + std::to_string(indices[i]) + " outside the " + std::to_string(n) +
+                           " vertices of the call; call dropped");
+                ++stats_.dropped;
+                return;
+            }
+    }
+    if (clipEmpty_ || (tex && (!tex->BelongsTo(device_) || !tex->Native()))) {
+        ++stats_.dropped;
+        return;
+    }
+    const bool solid = tex == nullptr;
+    if (!vertices_.empty() && (solid != batchSolid_ || (!solid && tex != batchTexture_.get()))) Flush();
+    if (vertices_.empty()) {
+        batchSolid_ = solid;
+        batchTexture_ = solid ? nullptr : tex->shared_from_this();
+    }
+    const int base = int(vertices_.size());
+    vertices_.reserve(vertices_.size() + size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const Vertex& s = v[i];
+        vertices_.push_back({{s.pos.x, s.pos.y},
+                             {ToByte(s.color.r), ToByte(s.color.g), ToByte(s.color.b), ToByte(s.color.a)},
+                             {s.uv.x, s.uv.y}});
+    }
+    indices_.reserve(indices_.size() + size_t(count));
+    if (indices) {
+        for (int i = 0; i < ni; ++i) indices_.push_back(base + indices[i]);
+    } else {
+        for (int i = 0; i < n; ++i) indices_.push_back(base + i);
+    }
+    stats_.triangles += count / 3;
+}
+
+void SdlRenderer::Flush() {
+    if (vertices_.empty()) return;
+    SDL_Texture* t = batchSolid_ ? nullptr : batchTexture_->Native();
+    if (SDL_RenderGeometry(Native(), t, vertices_.data(), int(vertices_.size()), indices_.data(),
+                           int(indices_.size())) != 0)
+        Log::Error(std::string("Renderer: SDL_RenderGeometry failed: ") + SDL_GetError());
+    ++stats_.batches;
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_.reset();
+}
+
+void SdlRenderer::SetClip(std::optional<Rect> clip) {
+    Flush();
+    clip_ = clip;
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    clipEmpty_ = false;
+    if (!clip_) {
+        SDL_RenderSetClipRect(Native(), nullptr);
+        return;
+    }
+    const int x0 = int(std::lround(clip_->x)), y0 = int(std::lround(clip_->y));
+    const int x1 = int(std::lround(clip_->x + clip_->w)), y1 = int(std::lround(clip_->y + clip_->h));
+    if (x1 <= x0 || y1 <= y0) {
+        clipEmpty_ = true;  // SDL reads an empty rectangle as "no clip"
+        return;
+    }
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(Native(), &r);
+}
+
+Image SdlRenderer::ReadPixels() {
+    Flush();
+    IntSize size = OutputSize();
+    Image image(size.w, size.h);
+    if (image.Empty()) return image;
+    if (SDL_RenderReadPixels(Native(), nullptr, SDL_PIXELFORMAT_RGBA32, image.Bytes(), image.Pitch()) != 0) {
+        Log::Error(std::string("Renderer: cannot read pixels back: ") + SDL_GetError());
+        return Image(size.w, size.h);
+    }
+    return image;
+}
+
+std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Image& image, TextureOptions options) {
+    Image kept = options.keepImage ? image : Image();
+    if (image.Empty()) {
+        Log::Error("Renderer: cannot make a texture from an empty picture");
+        return std::make_shared<Texture>(Texture::Passkey(), device_, nullptr, image.Size(), options, std::move(kept));
+    }
+    SDL_Texture* t = SDL_CreateTexture(Native(), SDL_PIXELFORMAT_RGBA32,
+                                       options.streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                       image.Width(), image.Height());
+    if (!t) {
+        Log::Error("Renderer: cannot make a " + std::to_string(image.Width()) + "x" + std::to_string(image.Height()) +
+                   " texture: " + SDL_GetError());
+    } else {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, options.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        if (SDL_UpdateTexture(t, nullptr, image.Bytes(), image.Pitch()) != 0)
+            Log::Error(std::string("Renderer: cannot fill a new texture: ") + SDL_GetError());
+    }
+    return std::make_shared<Texture>(Texture::Passkey(), device_, t, image.Size(), options, std::move(kept));
+}
+
+}  // namespace sea

@@ -1,0 +1,46 @@
+#pragma once
+// What the window and offscreen backends share: an SDL renderer, batching of triangles into
+// SDL_RenderGeometry calls, clipping, textures and read-back.
+#include <SDL2/SDL.h>
+
+#include <vector>
+
+#include "platform/render/RenderDevice.h"
+#include "platform/render/Renderer.h"
+
+namespace sea {
+
+class SdlRenderer : public Renderer {
+public:
+    void BeginFrame(Color clear) override;
+    void DrawTriangles(const Texture* tex, const Vertex* v, int n, const int* indices, int ni) override;
+    void SetClip(std::optional<Rect> clip) override;
+    std::optional<Rect> Clip() const override { return clip_; }
+    std::shared_ptr<Texture> CreateTexture(const Image& image, TextureOptions options = {}) override;
+    const RenderStats& Stats() const override { return stats_; }
+    IntSize OutputSize() const override;
+
+protected:
+    explicit SdlRenderer(std::shared_ptr<RenderDevice> device);
+    /// Sends the queued batch to SDL.
+    void Flush();
+    /// Reads the current render target; flushes first.
+    Image ReadPixels();
+    SDL_Renderer* Native() const { return device_->renderer.get(); }
+    bool InFrame() const { return inFrame_; }
+    void SetInFrame(bool in) { inFrame_ = in; }
+
+private:
+    void ApplyClip();
+
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::shared_ptr<const Texture> batchTexture_;  // kept alive until its batch is sent
+    bool batchSolid_ = true;
+    std::optional<Rect> clip_;
+    bool clipEmpty_ = false;
+    bool inFrame_ = false;
+    RenderStats stats_;
+};
+
+}  // namespace sea

@@ -1,0 +1,204 @@
+#include "platform/render/TextLayout.h"
+
+#include <cmath>
+
+#include "platform/render/Utf8.h"
+
+namespace sea {
+
+namespace {
+
+struct Span {
+    int begin, end;
+    int width;
+};
+
+// Per-character advances and the kerning with the character before.
+struct Measures {
+    std::vector<int> advance, kern;
+};
+
+Measures MeasureChars(Font& font, const std::u32string& text, int size) {
+    Measures m;
+    m.advance.resize(text.size());
+    m.kern.assign(text.size(), 0);
+    for (size_t i = 0; i < text.size(); ++i) {
+        m.advance[i] = text[i] == U'\n' ? 0 : font.Advance(text[i], size);
+        if (i > 0 && text[i] != U'\n' && text[i - 1] != U'\n') m.kern[i] = font.Kerning(text[i - 1], text[i], size);
+    }
+    return m;
+}
+
+int TrimmedWidth(const std::u32string& text, const Measures& m, int begin, int end) {
+    while (end > begin && IsBreakSpace(text[size_t(end) - 1])) --end;
+    int w = 0;
+    for (int i = begin; i < end; ++i) w += m.advance[size_t(i)] + (i > begin ? m.kern[size_t(i)] : 0);
+    return w;
+}
+
+// Greedy line filling: a line ends at a newline, or before the character that would overflow,
+// going back to the last break opportunity when there is one. Spaces hang past the edge.
+std::vector<Span> BreakLines(const std::u32string& text, const Measures& m, float maxWidth, bool wrap) {
+    std::vector<Span> lines;
+    const int n = int(text.size());
+    if (n == 0) return lines;
+    int i = 0;
+    while (true) {
+        const int begin = i;
+        int width = 0, breakAt = -1, end = n, next = -1;
+        bool hard = false;
+        for (; i < n; ++i) {
+            const char32_t c = text[size_t(i)];
+            if (c == U'\n') {
+                end = i;
+                next = i + 1;
+                hard = true;
+                break;
+            }
+            const int w = width + (i > begin ? m.kern[size_t(i)] : 0) + m.advance[size_t(i)];
+            if (wrap && i > begin && !IsBreakSpace(c) && float(w) > maxWidth + 0.01f) {
+                end = next = breakAt > begin ? breakAt : i;
+                break;
+            }
+            width = w;
+            if (i + 1 < n && CanBreakBetween(c, text[size_t(i) + 1])) breakAt = i + 1;
+        }
+        lines.push_back({begin, end, TrimmedWidth(text, m, begin, end)});
+        if (next < 0) break;
+        i = next;
+        if (!hard) {
+            while (i < n && IsBreakSpace(text[size_t(i)])) ++i;
+            if (i >= n) break;
+        }
+    }
+    return lines;
+}
+
+float BlockHeight(size_t lineCount, float lineHeight, const FontMetrics& fm) {
+    return lineCount == 0 ? 0.0f : float(lineCount - 1) * lineHeight + float(fm.height);
+}
+
+bool Fits(const std::vector<Span>& lines, float height, Vec2 box) {
+    for (const Span& s : lines)
+        if (float(s.width) > box.x + 0.01f) return false;
+    return height <= box.y + 0.01f;
+}
+
+}  // namespace
+
+TextLayout TextLayout::Build(std::string_view utf8, Vec2 boxSize, const TextStyle& style) {
+    return Run(utf8, boxSize, style, true);
+}
+
+TextLayout TextLayout::Measure(std::string_view utf8, Vec2 boxSize, const TextStyle& style) {
+    return Run(utf8, boxSize, style, false);
+}
+
+TextLayout TextLayout::Run(std::string_view utf8, Vec2 boxSize, const TextStyle& style, bool rasterise) {
+    TextLayout out;
+    if (!style.font || !style.font->IsValid()) return out;
+    Font& font = *style.font;
+    const std::u32string text = DecodeUtf8(utf8);
+
+    auto lay = [&](int size, Measures& m, std::vector<Span>& lines, float& lineHeight) {
+        m = MeasureChars(font, text, size);
+        lines = BreakLines(text, m, boxSize.x, style.wrap);
+        lineHeight = std::round(float(font.Metrics(size).lineSkip) * style.lineSpacing);
+        return BlockHeight(lines.size(), lineHeight, font.Metrics(size));
+    };
+
+    int size = std::clamp(style.size, 1, Font::kMaxSize);
+    Measures m;
+    std::vector<Span> spans;
+    float lineHeight = 0;
+    float height = lay(size, m, spans, lineHeight);
+    if (style.bestFit && !Fits(spans, height, boxSize)) {
+        // Largest size in [minSize, size) that fits; the minimum when none does.
+        int lo = std::clamp(style.minSize, 1, size), hi = size - 1, best = lo;
+        while (lo <= hi) {
+            int mid = (lo + hi) / 2;
+            float h = lay(mid, m, spans, lineHeight);
+            if (Fits(spans, h, boxSize)) {
+                best = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        size = best;
+        height = lay(size, m, spans, lineHeight);
+    }
+
+    out.font_ = style.font;
+    out.size_ = size;
+    out.lineHeight_ = lineHeight;
+    const int column = int(style.align) % 3, row = int(style.align) / 3;
+    const float top = std::floor(row == 0 ? 0.0f : row == 1 ? (boxSize.y - height) * 0.5f : boxSize.y - height);
+    float left = boxSize.x, right = 0;
+    for (size_t li = 0; li < spans.size(); ++li) {
+        const Span& s = spans[li];
+        const float w = float(s.width);
+        const float x = std::floor(column == 0 ? 0.0f : column == 1 ? (boxSize.x - w) * 0.5f : boxSize.x - w);
+        out.lines_.push_back({s.begin, s.end, x, top + float(li) * lineHeight, w});
+        left = std::min(left, x);
+        right = std::max(right, x + w);
+    }
+    if (!out.lines_.empty()) out.bounds_ = {left, top, std::max(0.0f, right - left), height};
+    if (!rasterise) return out;
+
+    for (size_t li = 0; li < out.lines_.size(); ++li) {
+        const TextLine& line = out.lines_[li];
+        float pen = line.x;
+        for (int i = line.begin; i < line.end; ++i) {
+            if (i > line.begin) pen += float(m.kern[size_t(i)]);
+            const Glyph* g = font.GetGlyph(text[size_t(i)], size);
+            if (g && !g->atlas.Empty())
+                out.quads_.push_back({{pen + float(g->offsetX), line.y + float(g->offsetY), float(g->atlas.w),
+                                       float(g->atlas.h)},
+                                      g->atlas, text[size_t(i)], int(li)});
+            pen += float(m.advance[size_t(i)]);
+        }
+    }
+    return out;
+}
+
+void TextLayout::AppendVertices(Vec2 origin, Color tint, std::vector<Vertex>& vertices,
+                                std::vector<int>& indices) const {
+    if (quads_.empty()) return;
+    const IntSize atlas = font_->Atlas(size_)->Size();
+    const float iu = 1.0f / float(atlas.w), iv = 1.0f / float(atlas.h);
+    vertices.reserve(vertices.size() + quads_.size() * 4);
+    indices.reserve(indices.size() + quads_.size() * 6);
+    for (const GlyphQuad& q : quads_) {
+        const int base = int(vertices.size());
+        const float x0 = origin.x + q.rect.x, y0 = origin.y + q.rect.y;
+        const float x1 = x0 + q.rect.w, y1 = y0 + q.rect.h;
+        const float u0 = float(q.atlas.x) * iu, v0 = float(q.atlas.y) * iv;
+        const float u1 = float(q.atlas.Right()) * iu, v1 = float(q.atlas.Bottom()) * iv;
+        vertices.push_back({{x0, y0}, tint, {u0, v0}});
+        vertices.push_back({{x1, y0}, tint, {u1, v0}});
+        vertices.push_back({{x1, y1}, tint, {u1, v1}});
+        vertices.push_back({{x0, y1}, tint, {u0, v1}});
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+    }
+}
+
+std::shared_ptr<Texture> TextLayout::AtlasTexture(Renderer& renderer) const {
+    if (quads_.empty() || !font_) return nullptr;
+    GlyphAtlas* atlas = font_->Atlas(size_);
+    return atlas ? atlas->TextureFor(renderer) : nullptr;
+}
+
+void TextLayout::Draw(Renderer& renderer, Vec2 origin, Color tint) const {
+    std::shared_ptr<Texture> texture = AtlasTexture(renderer);
+    if (!texture) return;
+    // Reused between calls: the frame loop is single-threaded.
+    static std::vector<Vertex> vertices;
+    static std::vector<int> indices;
+    vertices.clear();
+    indices.clear();
+    AppendVertices(origin, tint, vertices, indices);
+    renderer.DrawTriangles(texture.get(), vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+}
+
+}  // namespace sea

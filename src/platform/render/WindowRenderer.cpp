@@ -1,0 +1,64 @@
+#include "platform/render/WindowRenderer.h"
+
+#include "platform/core/Log.h"
+
+namespace sea {
+
+std::unique_ptr<WindowRenderer> WindowRenderer::Create(std::shared_ptr<Window> window,
+                                                       const WindowRendererOptions& options) {
+    if (!window) {
+        Log::Error("Window renderer: no window");
+        return nullptr;
+    }
+    // Choosing a driver by hint turns batching off unless it is asked for too.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (!options.driver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.driver.c_str());
+    auto device = std::make_shared<RenderDevice>();
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    device->renderer.reset(SDL_CreateRenderer(window->Native(), -1, flags));
+    if (!device->renderer) {
+        Log::Warning(std::string("Window renderer: no hardware renderer (") + SDL_GetError() +
+                     "); drawing in software");
+        device->renderer.reset(SDL_CreateRenderer(window->Native(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!device->renderer) {
+        Log::Error(std::string("Window renderer: cannot start any renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device->renderer.get(), &info);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return std::unique_ptr<WindowRenderer>(
+        new WindowRenderer(std::move(device), std::move(window), info.name ? info.name : "unknown", software));
+}
+
+WindowRenderer::WindowRenderer(std::shared_ptr<RenderDevice> device, std::shared_ptr<Window> window,
+                               std::string driver, bool software)
+    : SdlRenderer(std::move(device)), window_(std::move(window)), driver_(std::move(driver)), software_(software) {}
+
+WindowRenderer::~WindowRenderer() {
+    // The SDL renderer must go before the window it draws into.
+    device_.reset();
+}
+
+void WindowRenderer::EndFrame() {
+    Flush();
+    if (captureRequested_) {
+        lastCapture_ = ReadPixels();
+        captureRequested_ = false;
+    }
+    SDL_RenderPresent(Native());
+    SetInFrame(false);
+}
+
+Image WindowRenderer::Capture() {
+    if (InFrame()) return ReadPixels();
+    if (lastCapture_.Empty()) {
+        Log::Error("Window renderer: no frame was kept; call RequestCapture before EndFrame or capture inside the frame");
+        IntSize s = OutputSize();
+        return Image(s.w, s.h);
+    }
+    return lastCapture_;
+}
+
+}  // namespace sea

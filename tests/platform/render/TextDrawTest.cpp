@@ -1,0 +1,179 @@
+#include <SDL2/SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/render/ImageCompare.h"
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/render/SdlHandles.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/Utf8.h"
+
+using namespace sea;
+
+namespace {
+
+// The alpha channel only, as an opaque grey picture.
+Image Coverage(const Image& img) {
+    Image out(img.Width(), img.Height());
+    for (int y = 0; y < img.Height(); ++y)
+        for (int x = 0; x < img.Width(); ++x) {
+            uint8_t a = img.GetPixel(x, y).a;
+            out.SetPixel(x, y, {a, a, a, 255});
+        }
+    return out;
+}
+
+int InkedPixels(const Image& img) {
+    int n = 0;
+    for (int y = 0; y < img.Height(); ++y)
+        for (int x = 0; x < img.Width(); ++x) n += img.GetPixel(x, y).a > 0;
+    return n;
+}
+
+class TextDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(Font::kDefaultPath)) GTEST_SKIP() << "fonts-wqy-microhei is not installed";
+        r = OffscreenRenderer::Create(400, 120);
+        ASSERT_TRUE(r);
+    }
+    Image DrawAndCapture(const TextLayout& layout, Vec2 origin = {0, 0}) {
+        r->BeginFrame(Color::Clear());
+        layout.Draw(*r, origin, Color::White());
+        r->EndFrame();
+        return r->Capture();
+    }
+    TextStyle Style(std::shared_ptr<Font> font, int size) {
+        TextStyle s;
+        s.font = std::move(font);
+        s.size = size;
+        s.wrap = false;
+        return s;
+    }
+    std::unique_ptr<OffscreenRenderer> r;
+};
+
+}  // namespace
+
+TEST_F(TextDrawTest, GlyphsLandWhereSdlTtfPutsThemInALine) {
+    // SDL_ttf's shaper advances by unhinted widths, so after some glyphs ("W") its pen drifts a
+    // pixel from the hinted advances; these agree, and cover a negative bearing, a descender,
+    // ideographs and punctuation.
+    const char* text = "Ajg 中文,";
+    auto font = Font::OpenDefault(32);
+    TextLayout layout = TextLayout::Build(text, {400, 120}, Style(font, 32));
+    Image ours = DrawAndCapture(layout);
+
+    TTF_Init();
+    TTF_Font* ttf = TTF_OpenFont(Font::kDefaultPath, 32);
+    ASSERT_NE(ttf, nullptr);
+    sdl::SurfacePtr line(TTF_RenderUTF8_Blended(ttf, text, SDL_Color{255, 255, 255, 255}));
+    TTF_CloseFont(ttf);
+    TTF_Quit();
+    ASSERT_TRUE(line);
+    Image theirs(400, 120);
+    theirs.Blit(Image::FromSurface(line.get()), {0, 0, line->w, line->h}, 0, 0);
+
+    ImageDifference d = ImageCompare(Coverage(ours), Coverage(theirs), 8);
+    EXPECT_EQ(d.pixelsOver, 0) << "largest coverage difference " << d.maxDifference;
+    EXPECT_GT(InkedPixels(ours), 500);
+}
+
+TEST_F(TextDrawTest, GlyphInkSitsOnTheBaselineAtItsBearing) {
+    const std::string text = "Wj你好,fg。Qy";
+    auto font = Font::OpenDefault(30);
+    TextLayout layout = TextLayout::Build(text, {400, 120}, Style(font, 30));
+    TTF_Init();
+    TTF_Font* ttf = TTF_OpenFont(Font::kDefaultPath, 30);
+    ASSERT_NE(ttf, nullptr);
+    const int ascent = TTF_FontAscent(ttf);
+    float pen = 0;
+    size_t q = 0;
+    for (char32_t c : DecodeUtf8(text)) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        TTF_GlyphMetrics32(ttf, Uint32(c), &minx, &maxx, &miny, &maxy, &advance);
+        ASSERT_LT(q, layout.Quads().size());
+        const GlyphQuad& g = layout.Quads()[q++];
+        EXPECT_EQ(g.character, c);
+        EXPECT_NEAR(g.rect.x, pen + float(minx), 1.0f) << "left of U+" << std::hex << uint32_t(c);
+        EXPECT_NEAR(g.rect.y, float(ascent - maxy), 1.0f) << "top of U+" << std::hex << uint32_t(c);
+        EXPECT_NEAR(g.rect.y + g.rect.h, float(ascent - miny), 1.0f) << "bottom of U+" << std::hex << uint32_t(c);
+        pen += float(advance);
+    }
+    TTF_CloseFont(ttf);
+    TTF_Quit();
+}
+
+TEST_F(TextDrawTest, TintColoursTheGlyphsAndOriginMovesThem) {
+    auto font = Font::OpenDefault(24);
+    TextLayout layout = TextLayout::Build("海", {100, 100}, Style(font, 24));
+    ASSERT_EQ(layout.Quads().size(), 1u);
+    const Rect q = layout.Quads()[0].rect;
+    r->BeginFrame(Color::Black());
+    layout.Draw(*r, {100, 50}, {1, 0.5f, 0, 1});
+    r->EndFrame();
+    Image img = r->Capture();
+    int strongest = 0;
+    Rgba8 best;
+    for (int y = int(q.y) + 50; y < int(q.y + q.h) + 50; ++y)
+        for (int x = int(q.x) + 100; x < int(q.x + q.w) + 100; ++x)
+            if (img.GetPixel(x, y).r > strongest) strongest = (best = img.GetPixel(x, y)).r;
+    EXPECT_GT(strongest, 200);
+    EXPECT_NEAR(best.g, best.r / 2, 2);
+    EXPECT_EQ(best.b, 0);
+    Image left = img.Crop({0, 0, 100, 120});
+    EXPECT_EQ(ImageCompare(left, Image(100, 120, {0, 0, 0, 255}), 0).pixelsOver, 0) << "nothing left of the origin";
+}
+
+TEST_F(TextDrawTest, GlyphsAreRasterisedOncePerSizeAndDrawnInOneBatch) {
+    auto font = Font::OpenDefault(20);
+    TextStyle style = Style(font, 20);
+    TextLayout first = TextLayout::Build("Hello 你好 world", {400, 120}, style);
+    const int afterFirst = font->RasterisedCount();
+    EXPECT_EQ(afterFirst, 10);  // each distinct character once: H e l o, space, 你 好, w r d
+    r->BeginFrame(Color::Clear());
+    for (int i = 0; i < 50; ++i) {
+        TextLayout again = TextLayout::Build("Hello 你好 world", {400, 120}, style);
+        again.Draw(*r, {0, float(i)}, Color::White());
+    }
+    r->EndFrame();
+    EXPECT_EQ(font->RasterisedCount(), afterFirst);
+    EXPECT_EQ(r->Stats().batches, 1);
+    style.size = 21;
+    TextLayout::Build("Hello", {400, 120}, style);
+    EXPECT_GT(font->RasterisedCount(), afterFirst) << "another size has its own atlas";
+}
+
+TEST_F(TextDrawTest, AtlasGrowthKeepsEarlierTextIntact) {
+    auto font = Font::OpenDefault(96);
+    TextStyle style = Style(font, 96);
+    TextLayout sample = TextLayout::Build("海边", {400, 120}, style);
+    Image before = DrawAndCapture(sample);
+    ASSERT_GT(InkedPixels(before), 1000);
+    ASSERT_EQ(font->Atlas(96)->Growths(), 0);
+    std::string many;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 60; ++c) {
+        char buf[4] = {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F)), 0};
+        many += buf;
+    }
+    TextLayout::Build(many, {400, 120}, style);
+    EXPECT_GT(font->Atlas(96)->Growths(), 0);
+    Image after = DrawAndCapture(sample);
+    EXPECT_TRUE(ImageCompare(before, after, 0).Matches());
+}
+
+TEST_F(TextDrawTest, EachRendererGetsItsOwnAtlasTexture) {
+    auto font = Font::OpenDefault(28);
+    TextLayout layout = TextLayout::Build("沙堡 castle", {400, 120}, Style(font, 28));
+    auto other = OffscreenRenderer::Create(400, 120);
+    ASSERT_TRUE(other);
+    Image mine = DrawAndCapture(layout);
+    other->BeginFrame(Color::Clear());
+    layout.Draw(*other, {0, 0}, Color::White());
+    other->EndFrame();
+    EXPECT_GT(InkedPixels(mine), 300);
+    EXPECT_TRUE(ImageCompare(mine, other->Capture(), 0).Matches());
+    other.reset();
+    EXPECT_TRUE(ImageCompare(DrawAndCapture(layout), mine, 0).Matches()) << "the first renderer still draws";
+}
