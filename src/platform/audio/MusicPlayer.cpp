@@ -6,6 +6,7 @@ namespace sea {
 
 void MusicPlayer::Fade::Advance(float dt) {
     elapsed = std::min(duration, elapsed + dt);
+    if (duration - elapsed < 1e-4f) elapsed = duration;  // frame steps summed in float fall just short
     const float t = duration > 0.0f ? elapsed / duration : 1.0f;
     voice.gain = from + (to - from) * t;
 }

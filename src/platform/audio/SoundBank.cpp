@@ -38,7 +38,7 @@ bool LoadClip(const std::filesystem::path& root, const std::string& folder, cons
     if (!IsAscii(name)) why = "clip file names must be printable ASCII";
     else if (name.size() < 5 || name.substr(name.size() - 4) != ".wav") why = "clip file names end in .wav";
     const std::string file = folder + name;
-    if (why.empty()) SoundBank::IsSafePath(file, why);
+    if (why.empty() && SoundBank::IsSafePath(name, why)) SoundBank::IsSafePath(file, why);
     if (!why.empty()) {
         Log::Error("sound bank: " + where + ": clip \"" + name + "\" refused: " + why);
         return false;
