@@ -13,12 +13,11 @@ using nlohmann::json;
 
 std::string LoadError::ToString() const {
     std::string s = file.empty() ? std::string("<data>") : file;
-    s += ":";
-    if (!nodePath.empty()) s += " node '" + nodePath + "'";
-    if (!component.empty()) s += (nodePath.empty() ? " " : ", ") + component + (field.empty() ? "" : "." + field);
-    else if (!field.empty()) s += " " + field;
-    s += ": " + reason;
-    return s;
+    std::string where;
+    if (!nodePath.empty()) where += " node '" + nodePath + "'";
+    if (!component.empty()) where += (nodePath.empty() ? " " : ", ") + component + (field.empty() ? "" : "." + field);
+    else if (!field.empty()) where += " " + field;
+    return s + ":" + where + (where.empty() ? " " : ": ") + reason;
 }
 
 struct SceneLoader::Document final : RefResolver {
@@ -232,14 +231,15 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const json& j, Document& doc, const
         }
         node = std::make_unique<Node>(name);
     }
-    ApplyNodeKeys(*node, j, doc, isInstance, pending, errors, depth);
+    ApplyNodeKeys(*node, j, doc, isInstance, parentPath, pending, errors, depth);
     return node;
 }
 
 void SceneLoader::ApplyNodeKeys(Node& node, const json& j, Document& doc, bool isInstance,
-                                std::vector<PendingFields>& pending, LoadErrors& errors, int depth) {
+                                const std::string& parentPath, std::vector<PendingFields>& pending,
+                                LoadErrors& errors, int depth) {
     if (isInstance && j.contains("name") && j["name"].is_string()) node.SetName(j["name"].get<std::string>());
-    const std::string path = node.Parent() ? node.Path() : node.Name();
+    const std::string path = parentPath.empty() ? node.Name() : parentPath + "/" + node.Name();
     auto err = [&](const std::string& key, const std::string& why) {
         errors.push_back({doc.file, path, "", key, why});
     };
@@ -322,7 +322,7 @@ void SceneLoader::ApplyNodeKeys(Node& node, const json& j, Document& doc, bool i
     }
     if (j.contains("components")) {
         if (!j["components"].is_array()) err("components", "expected a list");
-        else ApplyComponents(node, j["components"], doc, isInstance, pending, errors);
+        else ApplyComponents(node, path, j["components"], doc, isInstance, pending, errors);
     }
     if (j.contains("children")) {
         if (!j["children"].is_array()) {
@@ -358,14 +358,17 @@ void SceneLoader::ApplyNodeKeys(Node& node, const json& j, Document& doc, bool i
                 rest.erase("template");
                 rest.erase("overrides");
                 rest.erase("id");
-                ApplyNodeKeys(*target, rest, doc, true, pending, errors, depth + 1);
+                std::string rel = o["path"].get<std::string>();
+                size_t cut = rel.rfind('/');
+                std::string targetParent = cut == std::string::npos ? path : path + "/" + rel.substr(0, cut);
+                if (target == &node) targetParent = parentPath;
+                ApplyNodeKeys(*target, rest, doc, true, targetParent, pending, errors, depth + 1);
             }
     }
 }
 
-void SceneLoader::ApplyComponents(Node& node, const json& list, Document& doc, bool mergeExisting,
-                                  std::vector<PendingFields>& pending, LoadErrors& errors) {
-    const std::string path = node.Path();
+void SceneLoader::ApplyComponents(Node& node, const std::string& path, const json& list, Document& doc,
+                                  bool mergeExisting, std::vector<PendingFields>& pending, LoadErrors& errors) {
     for (auto& c : list) {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
             errors.push_back({doc.file, path, "", "", "a component needs a \"type\""});

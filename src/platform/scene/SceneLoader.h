@@ -55,9 +55,10 @@ private:
     std::unique_ptr<Node> BuildNode(const nlohmann::json& j, Document& doc, const std::string& parentPath,
                                     std::vector<PendingFields>& pending, LoadErrors& errors, int depth);
     void ApplyNodeKeys(Node& node, const nlohmann::json& j, Document& doc, bool isInstance,
-                       std::vector<PendingFields>& pending, LoadErrors& errors, int depth);
-    void ApplyComponents(Node& node, const nlohmann::json& list, Document& doc, bool mergeExisting,
-                         std::vector<PendingFields>& pending, LoadErrors& errors);
+                       const std::string& parentPath, std::vector<PendingFields>& pending, LoadErrors& errors,
+                       int depth);
+    void ApplyComponents(Node& node, const std::string& path, const nlohmann::json& list, Document& doc,
+                         bool mergeExisting, std::vector<PendingFields>& pending, LoadErrors& errors);
     void SetFields(std::vector<PendingFields>& pending, LoadErrors& errors);
 
     const ResourceLocator& content_;
