@@ -13,6 +13,7 @@ struct Font::Sized {
     TTF_Font* ttf = nullptr;
     FontMetrics metrics;
     std::unordered_map<char32_t, int> advances;
+    std::unordered_map<uint64_t, int> kerning;  // by (a << 32 | b)
     std::unordered_map<char32_t, std::optional<Glyph>> glyphs;  // nullopt: did not fit the atlas
     std::unique_ptr<GlyphAtlas> atlas;
     ~Sized() {
@@ -75,7 +76,11 @@ int Font::Advance(char32_t c, int size) {
 
 int Font::Kerning(char32_t a, char32_t b, int size) {
     Sized* s = At(size);
-    return s ? TTF_GetFontKerningSizeGlyphs32(s->ttf, Uint32(a), Uint32(b)) : 0;
+    if (!s) return 0;
+    const uint64_t key = uint64_t(a) << 32 | b;
+    auto it = s->kerning.find(key);
+    if (it != s->kerning.end()) return it->second;
+    return s->kerning.emplace(key, TTF_GetFontKerningSizeGlyphs32(s->ttf, Uint32(a), Uint32(b))).first->second;
 }
 
 GlyphAtlas* Font::Atlas(int size) {

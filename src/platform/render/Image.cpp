@@ -161,7 +161,8 @@ Color Image::GetColor(int x, int y) const {
 void Image::SetColor(int x, int y, const Color& c) { SetPixel(x, y, ToRgba8(c)); }
 
 Rgba8 Image::ToRgba8(const Color& c) {
-    auto ch = [](float v) { return uint8_t(std::lround(Clamp01(v) * 255.0f)); };
+    // NaN reads as 0.
+    auto ch = [](float v) { return v > 0 ? (v < 1 ? uint8_t(v * 255.0f + 0.5f) : uint8_t(255)) : uint8_t(0); };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 

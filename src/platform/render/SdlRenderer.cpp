@@ -8,7 +8,8 @@ namespace sea {
 
 namespace {
 
-uint8_t ToByte(float v) { return uint8_t(Clamp01(v) * 255.0f + 0.5f); }
+// NaN reads as 0.
+uint8_t ToByte(float v) { return v > 0 ? (v < 1 ? uint8_t(v * 255.0f + 0.5f) : uint8_t(255)) : uint8_t(0); }
 
 }  // namespace
 
@@ -25,6 +26,7 @@ IntSize SdlRenderer::OutputSize() const {
 void SdlRenderer::BeginFrame(Color clear) {
     Flush();
     stats_ = {};
+    reportedBadPosition_ = false;
     SetClip(std::nullopt);
     Rgba8 c = Image::ToRgba8(clear);
     SDL_SetRenderDrawColor(Native(), c.r, c.g, c.b, c.a);
@@ -55,6 +57,13 @@ void SdlRenderer::DrawTriangles(const Texture* tex, const Vertex* v, int n, cons
         ++stats_.dropped;
         return;
     }
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(v[i].pos.x) || !std::isfinite(v[i].pos.y)) {
+            if (!reportedBadPosition_) Log::Error("Renderer: a vertex position is not finite; call dropped");
+            reportedBadPosition_ = true;  // once per frame: a broken transform repeats every frame
+            ++stats_.dropped;
+            return;
+        }
     const bool solid = tex == nullptr;
     if (!vertices_.empty() && (solid != batchSolid_ || (!solid && tex != batchTexture_.get()))) Flush();
     if (vertices_.empty()) {

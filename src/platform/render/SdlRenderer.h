@@ -40,6 +40,7 @@ private:
     std::optional<Rect> clip_;
     bool clipEmpty_ = false;
     bool inFrame_ = false;
+    bool reportedBadPosition_ = false;
     RenderStats stats_;
 };
 

@@ -8,6 +8,9 @@ namespace sea {
 
 namespace {
 
+// The character actually drawn: tabs as spaces; 0 for those that take no room (newline, CR).
+char32_t Drawn(char32_t c) { return c == U'\n' || c == U'\r' ? 0 : c == U'\t' ? U' ' : c; }
+
 struct Span {
     int begin, end;
     int width;
@@ -23,8 +26,9 @@ Measures MeasureChars(Font& font, const std::u32string& text, int size) {
     m.advance.resize(text.size());
     m.kern.assign(text.size(), 0);
     for (size_t i = 0; i < text.size(); ++i) {
-        m.advance[i] = text[i] == U'\n' ? 0 : font.Advance(text[i], size);
-        if (i > 0 && text[i] != U'\n' && text[i - 1] != U'\n') m.kern[i] = font.Kerning(text[i - 1], text[i], size);
+        const char32_t c = Drawn(text[i]), before = i > 0 ? Drawn(text[i - 1]) : 0;
+        m.advance[i] = c == 0 ? 0 : font.Advance(c, size);
+        if (c != 0 && before != 0) m.kern[i] = font.Kerning(before, c, size);
     }
     return m;
 }
@@ -151,7 +155,8 @@ TextLayout TextLayout::Run(std::string_view utf8, Vec2 boxSize, const TextStyle&
         float pen = line.x;
         for (int i = line.begin; i < line.end; ++i) {
             if (i > line.begin) pen += float(m.kern[size_t(i)]);
-            const Glyph* g = font.GetGlyph(text[size_t(i)], size);
+            const char32_t c = Drawn(text[size_t(i)]);
+            const Glyph* g = c == 0 ? nullptr : font.GetGlyph(c, size);
             if (g && !g->atlas.Empty())
                 out.quads_.push_back({{pen + float(g->offsetX), line.y + float(g->offsetY), float(g->atlas.w),
                                        float(g->atlas.h)},
@@ -181,6 +186,14 @@ void TextLayout::AppendVertices(Vec2 origin, Color tint, std::vector<Vertex>& ve
         vertices.push_back({{x0, y1}, tint, {u0, v1}});
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
     }
+}
+
+void TextLayout::AppendTransformed(const Mat4& boxToScreen, Color tint, std::vector<Vertex>& vertices,
+                                   std::vector<int>& indices) const {
+    const size_t first = vertices.size();
+    AppendVertices({0, 0}, tint, vertices, indices);
+    for (size_t i = first; i < vertices.size(); ++i)
+        vertices[i].pos = boxToScreen.MultiplyPoint({vertices[i].pos.x, vertices[i].pos.y, 0}).xy();
 }
 
 std::shared_ptr<Texture> TextLayout::AtlasTexture(Renderer& renderer) const {

@@ -67,6 +67,9 @@ public:
     /// Appends two triangles per glyph, offset by origin and tinted. Texture coordinates are for the
     /// atlas at its current size: take the atlas texture first (AtlasTexture), then append, then draw.
     void AppendVertices(Vec2 origin, Color tint, std::vector<Vertex>& vertices, std::vector<int>& indices) const;
+    /// The same through a transform from box pixels to output pixels (rotated, scaled or mirrored text).
+    void AppendTransformed(const Mat4& boxToScreen, Color tint, std::vector<Vertex>& vertices,
+                           std::vector<int>& indices) const;
     /// The atlas texture to draw these quads with on a renderer (null when there is nothing to draw).
     std::shared_ptr<Texture> AtlasTexture(Renderer& renderer) const;
     /// Draws the text with its box's top left at origin.

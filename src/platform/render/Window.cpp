@@ -9,7 +9,8 @@ std::shared_ptr<Window> Window::Create(const WindowOptions& options) {
         Log::Error(std::string("Window: cannot start video: ") + SDL_GetError());
         return nullptr;
     }
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    // No high-DPI backbuffer: drawing pixels and pointer positions stay in the same units.
+    Uint32 flags = 0;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;

@@ -33,7 +33,7 @@ public:
 
     void SetTitle(const std::string& title);
     std::string Title() const;
-    /// Size in window units (the units of mouse and touch positions).
+    /// Size in window units (the units of mouse and touch positions; equal to pixels on desktop).
     IntSize Size() const;
     /// Size of the drawable area in pixels.
     IntSize SizeInPixels() const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/Log.h"
 #include "platform/render/ImageCompare.h"
 #include "platform/render/TempDir.h"
@@ -146,9 +148,15 @@ TEST_F(OffscreenRendererTest, UnindexedTrianglesAndBadCallsAreHandled) {
     r->DrawTriangles(nullptr, tri, 3, nullptr, 0);
     r->DrawTriangles(nullptr, tri, 2, nullptr, 0);
     r->DrawTriangles(nullptr, tri, 3, outOfRange, 3);
+    Vertex broken[3] = {tri[0], tri[1], tri[2]};
+    broken[1].pos.x = std::numeric_limits<float>::quiet_NaN();
+    broken[2].color.r = std::numeric_limits<float>::quiet_NaN();
+    r->DrawTriangles(nullptr, broken, 3, nullptr, 0);
+    r->DrawTriangles(nullptr, broken, 3, nullptr, 0);
     r->EndFrame();
     EXPECT_EQ(r->Stats().triangles, 1);
-    EXPECT_EQ(r->Stats().dropped, 2);
+    EXPECT_EQ(r->Stats().dropped, 4);
+    EXPECT_TRUE(log.Contains("not finite"));
     EXPECT_TRUE(log.Contains("do not make whole triangles"));
     EXPECT_TRUE(log.Contains("index 3 outside the 3 vertices"));
     EXPECT_EQ(r->Capture().GetPixel(3, 3), (Rgba8{255, 255, 255, 255}));

@@ -1,6 +1,7 @@
 #include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/render/ImageCompare.h"
@@ -29,6 +30,17 @@ int InkedPixels(const Image& img) {
     for (int y = 0; y < img.Height(); ++y)
         for (int x = 0; x < img.Width(); ++x) n += img.GetPixel(x, y).a > 0;
     return n;
+}
+
+IntRect InkBounds(const Image& img) {
+    int x0 = img.Width(), y0 = img.Height(), x1 = 0, y1 = 0;
+    for (int y = 0; y < img.Height(); ++y)
+        for (int x = 0; x < img.Width(); ++x)
+            if (img.GetPixel(x, y).a > 64) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y);
+                x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+            }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 class TextDrawTest : public ::testing::Test {
@@ -124,6 +136,36 @@ TEST_F(TextDrawTest, TintColoursTheGlyphsAndOriginMovesThem) {
     EXPECT_EQ(best.b, 0);
     Image left = img.Crop({0, 0, 100, 120});
     EXPECT_EQ(ImageCompare(left, Image(100, 120, {0, 0, 0, 255}), 0).pixelsOver, 0) << "nothing left of the origin";
+}
+
+TEST_F(TextDrawTest, ATransformMirrorsTheText) {
+    auto font = Font::OpenDefault(24);
+    TextLayout layout = TextLayout::Build("Sea 海", {200, 40}, Style(font, 24));
+    Image plain = DrawAndCapture(layout);
+    // Box pixels to output pixels: x mirrored about the box's right edge at x = 200.
+    Mat4 mirror;
+    mirror.at(0, 0) = -1;
+    mirror.at(0, 3) = 200;
+    std::vector<Vertex> v;
+    std::vector<int> idx;
+    auto atlas = layout.AtlasTexture(*r);
+    layout.AppendTransformed(mirror, Color::White(), v, idx);
+    r->BeginFrame(Color::Clear());
+    r->DrawTriangles(atlas.get(), v.data(), int(v.size()), idx.data(), int(idx.size()));
+    r->EndFrame();
+    Image mirrored = r->Capture();
+    Image flipped(400, 120);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 200; ++x) flipped.SetPixel(199 - x, y, plain.GetPixel(x, y));
+    // Flipped quads go through the triangle rasteriser, which samples edges a little differently.
+    ImageDifference d = ImageCompare(Coverage(mirrored), Coverage(flipped), 8);
+    EXPECT_LT(d.fraction, 0.02f) << d.pixelsOver << " pixels off by up to " << d.maxDifference;
+    IntRect a = InkBounds(mirrored), b = InkBounds(flipped);
+    EXPECT_NEAR(a.x, b.x, 1);
+    EXPECT_NEAR(a.Right(), b.Right(), 1);
+    EXPECT_NEAR(a.y, b.y, 1);
+    EXPECT_NEAR(a.Bottom(), b.Bottom(), 1);
+    EXPECT_GT(InkedPixels(mirrored), 200);
 }
 
 TEST_F(TextDrawTest, GlyphsAreRasterisedOncePerSizeAndDrawnInOneBatch) {

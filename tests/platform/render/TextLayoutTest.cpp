@@ -63,6 +63,8 @@ TEST_F(TextLayoutTest, WrapsLatinAtWordsAndCjkBetweenCharactersWithinTheBox) {
         {"a word wider than the box breaks by character", "WWWWWW", Width("WW"), {"WW", "WW", "WW"}},
         {"explicit newline", "ab\ncd", 1000, {"ab", "cd"}},
         {"empty line between newlines", "ab\n\ncd\n", 1000, {"ab", "", "cd", ""}},
+        {"carriage return takes no room", "ab\r\ncd", Width("ab"), {"ab\r", "cd"}},
+        {"a tab is a breaking space", "Hello\tworld", Width("Hello w"), {"Hello\t", "world"}},
     };
     for (const Case& c : cases) {
         TextLayout layout = TextLayout::Build(c.text, {float(c.boxWidth), 500}, Style());
