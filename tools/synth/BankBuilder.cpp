@@ -1,6 +1,7 @@
 #include "BankBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -38,10 +39,11 @@ std::vector<std::string> ClipFileNames(const Recipe& recipe) {
 
 nlohmann::json BankDocument(const std::vector<Recipe>& recipes) {
     nlohmann::json effects = nlohmann::json::object(), music = nlohmann::json::object();
+    auto volume = [](float v) { return std::round(double(v) * 1000.0) / 1000.0; };  // 0.6, not 0.6000000238
     for (const Recipe& r : recipes) {
         const auto files = ClipFileNames(r);
         if (r.kind == Kind::Music) {
-            music[r.name] = {{"clip", files.front()}, {"volume", r.volume}};
+            music[r.name] = {{"clip", files.front()}, {"volume", volume(r.volume)}};
             continue;
         }
         nlohmann::json entry = {{"clips", files}, {"volume", r.volume}, {"order", r.order}};

@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "Dsp.h"
+#include "Oscillator.h"
+#include "StateVariableFilter.h"
 #include "Notes.h"
 
 namespace sea::synth {

@@ -6,6 +6,7 @@
 
 #include "platform/audio/WavInfo.h"
 #include "platform/core/Log.h"
+#include "platform/services/ResourcePath.h"
 
 namespace sea {
 
@@ -38,7 +39,7 @@ bool LoadClip(const std::filesystem::path& root, const std::string& folder, cons
     if (!IsAscii(name)) why = "clip file names must be printable ASCII";
     else if (name.size() < 5 || name.substr(name.size() - 4) != ".wav") why = "clip file names end in .wav";
     const std::string file = folder + name;
-    if (why.empty() && SoundBank::IsSafePath(name, why)) SoundBank::IsSafePath(file, why);
+    if (why.empty() && ResourcePath::Validate(name, why)) ResourcePath::Validate(file, why);
     if (!why.empty()) {
         Log::Error("sound bank: " + where + ": clip \"" + name + "\" refused: " + why);
         return false;
@@ -66,25 +67,6 @@ bool ReadVolume(const json& entry, const std::string& where, float& volume) {
 
 }  // namespace
 
-bool SoundBank::IsSafePath(std::string_view path, std::string& why) {
-    if (path.empty()) why = "empty path";
-    else if (path.front() == '/') why = "absolute path";
-    else if (path.find('\\') != std::string_view::npos) why = "backslash in path";
-    else if (path.find('\0') != std::string_view::npos) why = "NUL in path";
-    else {
-        size_t start = 0;
-        while (why.empty()) {
-            const size_t end = path.find('/', start);
-            const std::string_view seg = path.substr(start, end == std::string_view::npos ? path.npos : end - start);
-            if (seg.empty()) why = "empty path segment";
-            else if (seg == "..") why = "\"..\" in path";
-            if (end == std::string_view::npos) break;
-            start = end + 1;
-        }
-    }
-    return why.empty();
-}
-
 void SoundBank::Clear() {
     groups_.clear();
     music_.clear();
@@ -94,7 +76,7 @@ bool SoundBank::Load(const std::filesystem::path& contentRoot, std::string_view 
     Clear();
     const std::string where(bankFile);
     std::string why;
-    if (!IsSafePath(bankFile, why)) {
+    if (!ResourcePath::Validate(bankFile, why)) {
         Log::Error("sound bank \"" + where + "\" refused: " + why);
         return false;
     }

@@ -3,8 +3,8 @@
 //   {"effects": {"click_btn": {"clips": ["click_btn.wav"], "volume": 0.8, "order": "random"},
 //                "ok": "ok.wav", "hecai": ["hecai_1.wav", "hecai_2.wav"]},
 //    "music":   {"bgm_start": {"clip": "bgm_start.wav", "volume": 0.6}}}
-// Clip names are ASCII file names relative to the bank's folder. A bad entry or clip is
-// logged and left out; the rest of the bank still loads.
+// Clip names are ASCII file names relative to the bank's folder, checked as resource paths
+// (confined to the content root). A bad entry or clip is logged and left out; the rest loads.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -30,13 +30,12 @@ public:
     const SoundGroup* FindGroup(std::string_view name) const;
     /// The music track of that name, or nullptr.
     const MusicTrack* FindMusic(std::string_view name) const;
+    /// Number of effect groups loaded.
     size_t GroupCount() const { return groups_.size(); }
+    /// Number of music tracks loaded.
     size_t MusicCount() const { return music_.size(); }
     /// Names of all effect groups, sorted by their UTF-8 bytes.
     std::vector<std::string> GroupNames() const;
-
-    /// Checks a content path: relative, no "..", no backslash, no empty segment, no NUL.
-    static bool IsSafePath(std::string_view path, std::string& why);
 
 private:
     std::map<std::string, SoundGroup, std::less<>> groups_;

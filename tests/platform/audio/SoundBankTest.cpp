@@ -44,10 +44,10 @@ TEST_F(SoundBankTest, BadEntriesAreLoggedAndTheRestLoads) {
         const char* entry;  // the value of the effect "bad"
         const char* logged;
     } cases[] = {
-        {R"("../elsewhere.wav")", "refused: \"..\" in path"},
-        {R"("/etc/x.wav")", "refused: absolute path"},
-        {R"("a//b.wav")", "refused: empty path segment"},
-        {R"("a\\b.wav")", "refused: backslash in path"},
+        {R"("../elsewhere.wav")", "refused: the path contains '..'"},
+        {R"("/etc/x.wav")", "refused: the path starts with '/'"},
+        {R"("a//b.wav")", "refused: the path has an empty segment"},
+        {R"("a\\b.wav")", "refused: the path contains a backslash"},
         {R"("音.wav")", "refused: clip file names must be printable ASCII"},
         {R"("good.ogg")", "refused: clip file names end in .wav"},
         {R"("missing.wav")", "cannot open the file"},
@@ -105,7 +105,7 @@ TEST_F(SoundBankTest, BankPathIsConfinedToTheContentRoot) {
     LogCapture log;
     SoundBank bank;
     EXPECT_FALSE(bank.Load(files.Root(), "../bank.json"));
-    EXPECT_TRUE(log.Contains("refused: \"..\" in path"));
+    EXPECT_TRUE(log.Contains("refused: the path contains '..'"));
 }
 
 TEST(WavInfo, ReadsLengthPastExtraChunks) {

@@ -1,8 +1,10 @@
-#include "Dsp.h"
+#include "Oscillator.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "Dsp.h"
 
 namespace sea::synth {
 
@@ -21,15 +23,6 @@ double Blep(double t, double dt) {
     return 0.0;
 }
 }  // namespace
-
-uint32_t Hash(std::string_view text, uint32_t seed) {
-    uint32_t h = seed;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return h;
-}
 
 float Oscillator::Next(float freq) {
     const double dt = std::clamp(double(freq) / kSampleRate, 0.0, 0.5);
@@ -73,26 +66,6 @@ float Oscillator::Next(float freq) {
             return crackle_;
     }
     return 0.0f;
-}
-
-float StateVariableFilter::Process(float in, float cutoff) {
-    const float fc = std::clamp(cutoff, 10.0f, 0.45f * kSampleRate);
-    const float g = float(std::tan(std::numbers::pi * fc / kSampleRate));
-    const float a1 = 1.0f / (1.0f + g * (g + k_));
-    const float a2 = g * a1;
-    const float a3 = g * a2;
-    const float v3 = in - ic2_;
-    const float v1 = a1 * ic1_ + a2 * v3;
-    const float v2 = ic2_ + a2 * ic1_ + a3 * v3;
-    ic1_ = 2.0f * v1 - ic1_;
-    ic2_ = 2.0f * v2 - ic2_;
-    switch (type_) {
-        case FilterType::Lowpass: return v2;
-        case FilterType::Highpass: return in - k_ * v1 - v2;
-        case FilterType::Bandpass: return v1;
-        case FilterType::None: break;
-    }
-    return in;
 }
 
 }  // namespace sea::synth
