@@ -22,7 +22,7 @@ bool Sequence::Place(float at, Tween& tween, const char* what) {
     std::string refusal;
     if (&tween == this) refusal = "a sequence cannot contain itself";
     else if (tween.killed_) refusal = "the tween is gone";
-    else if (tween.parent_) refusal = "the tween is already in a sequence";
+    else if (tween.Parent()) refusal = "the tween is already in a sequence";
     else if (tween.started_ || tween.delayElapsed_ > 0.0f || tween.position_ > 0.0f) refusal = "the tween already started";
     else if (!std::isfinite(at) || at < 0.0f) refusal = "the time must be a finite number >= 0";
     if (!refusal.empty()) {
@@ -38,7 +38,7 @@ bool Sequence::Place(float at, Tween& tween, const char* what) {
         Log::Error("Sequence: a tween inside a sequence cannot loop forever; it plays once");
         owned->loops_ = 1;
     }
-    owned->parent_ = this;
+    owned->EnsureExtras().parent = this;
     const float end = at + owned->Span();
     items_.push_back({at, std::move(owned), {}});
     lastStart_ = at;

@@ -31,7 +31,7 @@ void Tween::SetDelay(float seconds) {
 
 void Tween::SetEase(Ease ease) {
     ease_ = Easing::Function(ease);
-    curve_.reset();
+    if (extras_) extras_->curve.reset();
 }
 
 void Tween::SetEase(std::shared_ptr<const AnimationCurve> curve) {
@@ -39,13 +39,14 @@ void Tween::SetEase(std::shared_ptr<const AnimationCurve> curve) {
         Log::Error("Tween: an empty easing curve was refused; the easing is unchanged");
         return;
     }
-    curve_ = std::move(curve);
+    EnsureExtras().curve = std::move(curve);
+    ease_ = nullptr;
 }
 
 void Tween::SetLoops(int loops, LoopType type) {
     if (loops == 0) loops = 1;
     if (loops < -1) loops = -1;
-    if (loops < 0 && parent_) {
+    if (loops < 0 && Parent()) {
         Log::Error("Tween: a tween inside a sequence cannot loop forever; it plays once");
         loops = 1;
     }
@@ -60,19 +61,19 @@ void Tween::SetRelative(bool relative) {
 
 void Tween::From(bool) { Log::Error("Tween: this kind of tween has no From form; ignored"); }
 
-Tween::Callbacks& Tween::EnsureCallbacks() {
-    if (!callbacks_) callbacks_ = std::make_unique<Callbacks>();
-    return *callbacks_;
+Tween::Extras& Tween::EnsureExtras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
 }
 
-void Tween::OnStart(TweenCallback callback) { EnsureCallbacks().onStart = std::move(callback); }
-void Tween::OnUpdate(TweenCallback callback) { EnsureCallbacks().onUpdate = std::move(callback); }
-void Tween::OnComplete(TweenCallback callback) { EnsureCallbacks().onComplete = std::move(callback); }
-void Tween::OnKill(TweenCallback callback) { EnsureCallbacks().onKill = std::move(callback); }
+void Tween::OnStart(TweenCallback callback) { EnsureExtras().onStart = std::move(callback); }
+void Tween::OnUpdate(TweenCallback callback) { EnsureExtras().onUpdate = std::move(callback); }
+void Tween::OnComplete(TweenCallback callback) { EnsureExtras().onComplete = std::move(callback); }
+void Tween::OnKill(TweenCallback callback) { EnsureExtras().onKill = std::move(callback); }
 
-void Tween::Fire(TweenCallback Callbacks::*which) {
-    if (!callbacks_) return;
-    TweenCallback& slot = (*callbacks_).*which;
+void Tween::Fire(TweenCallback Extras::*which) {
+    if (!extras_) return;
+    TweenCallback& slot = (*extras_).*which;
     if (!slot) return;
     // Moved out while it runs: the callback may replace itself on this tween.
     TweenCallback call = std::move(slot);
@@ -81,21 +82,11 @@ void Tween::Fire(TweenCallback Callbacks::*which) {
     if (!slot) slot = std::move(call);
 }
 
-float Tween::TotalDuration() const {
-    return loops_ < 0 ? std::numeric_limits<float>::infinity() : duration_ * float(loops_);
-}
-
-bool Tween::TargetAlive() const {
-    if (target_.generation == 0) return true;
-    Object* o = ObjectTable::Resolve(target_);
-    return o && !o->IsDestroying();
-}
-
 void Tween::CollectByTarget(Handle target, std::vector<Tween*>& out) {
     if (!killed_ && target_ == target) out.push_back(this);
 }
 
-Tween::Phase Tween::PhaseAt(float position, bool atEnd) const {
+Tween::Phase Tween::PhaseAtEdge(float position, bool atEnd) const {
     Phase p;
     if (duration_ <= 0.0f) {
         p.loop = loops_ > 0 ? loops_ - 1 : 0;
@@ -116,10 +107,8 @@ Tween::Phase Tween::PhaseAt(float position, bool atEnd) const {
     return p;
 }
 
-float Tween::Eased(float t) const { return curve_ ? curve_->EvaluateAsEase(t) : ease_(t); }
-
 void Tween::Pause() {
-    if (parent_) {
+    if (Parent()) {
         Log::Error("Tween: a tween inside a sequence is paused through its sequence; ignored");
         return;
     }
@@ -127,7 +116,7 @@ void Tween::Pause() {
 }
 
 void Tween::Play() {
-    if (parent_) {
+    if (Parent()) {
         Log::Error("Tween: a tween inside a sequence is played through its sequence; ignored");
         return;
     }
@@ -135,7 +124,7 @@ void Tween::Play() {
 }
 
 void Tween::Restart(bool includeDelay) {
-    if (parent_) {
+    if (Parent()) {
         Log::Error("Tween: a tween inside a sequence is restarted through its sequence; ignored");
         return;
     }
@@ -153,7 +142,7 @@ void Tween::Restart(bool includeDelay) {
 }
 
 void Tween::Goto(float position, bool andPlay) {
-    if (parent_) {
+    if (Parent()) {
         Log::Error("Tween: a tween inside a sequence is moved through its sequence; ignored");
         return;
     }
@@ -170,7 +159,7 @@ void Tween::Goto(float position, bool andPlay) {
     if (!completed_) MoveTo(position);
 }
 
-void Tween::Step(float delta) {
+void Tween::StepSlow(float delta) {
     if (!TargetAlive()) {
         TweenManager::Instance().Release(*this, false);
         return;
@@ -193,14 +182,14 @@ bool Tween::EnsureStarted() {
             loops_ = 1;
         }
         Begin();
-        Fire(&Callbacks::onStart);
+        Fire(&Extras::onStart);
     }
     return !killed_ && TargetAlive();
 }
 
 void Tween::MoveTo(float position) {
     if (!EnsureStarted()) return;
-    if (position >= TotalDuration()) {
+    if (position >= TotalDuration() - kEndTolerance) {
         if (!completed_) CompleteNow();
         return;
     }
@@ -208,7 +197,7 @@ void Tween::MoveTo(float position) {
     position_ = std::max(0.0f, position);
     Render(position_, false);
     if (killed_ || completed_) return;  // a callback inside a sequence ended it
-    Fire(&Callbacks::onUpdate);
+    Fire(&Extras::onUpdate);
 }
 
 void Tween::CompleteNow() {
@@ -223,10 +212,10 @@ void Tween::CompleteNow() {
     Render(position_, true);
     if (killed_ || completed_) return;
     completed_ = true;
-    Fire(&Callbacks::onUpdate);
+    Fire(&Extras::onUpdate);
     if (killed_) return;
-    Fire(&Callbacks::onComplete);
-    if (!parent_ && autoKill_ && !killed_) TweenManager::Instance().Release(*this, true);
+    Fire(&Extras::onComplete);
+    if (!Parent() && autoKill_ && !killed_) TweenManager::Instance().Release(*this, true);
 }
 
 void Tween::SeekNested(float time) {

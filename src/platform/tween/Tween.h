@@ -1,29 +1,31 @@
 #pragma once
 // The base of every tween: timing (delay, duration, loops), easing, callbacks and the
 // state machine that the manager and sequences drive. What is animated is the subclass's.
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Easing.h"
 
 namespace sea {
 
-class AnimationCurve;
 class Sequence;
 class TweenManager;
 
 /// How a tween with several loops plays each one.
-enum class LoopType {
+enum class LoopType : uint8_t {
     Restart,      ///< every loop runs from the start values to the end values
     Yoyo,         ///< odd loops run backwards, from the end values to the start values
     Incremental,  ///< every loop continues from where the last one ended, adding the same change
 };
 
 /// How Euler rotation tweens reach their end angles.
-enum class RotateMode {
+enum class RotateMode : uint8_t {
     Fast,           ///< each angle takes the shorter way round (at most 180 degrees)
     FastBeyond360,  ///< the angles are interpolated as given: -360 is a full turn
     LocalAxisAdd,   ///< the angles are a turn added about the node's own axes (relative)
@@ -74,7 +76,9 @@ public:
     int Loops() const { return loops_; }
     LoopType GetLoopType() const { return loopType_; }
     /// Duration of all loops (infinity for endless loops), without the delay.
-    float TotalDuration() const;
+    float TotalDuration() const {
+        return loops_ < 0 ? std::numeric_limits<float>::infinity() : duration_ * float(loops_);
+    }
     /// Seconds played since the delay ended.
     float Elapsed() const { return position_; }
     Handle Target() const { return target_; }
@@ -84,9 +88,13 @@ public:
     bool IsPaused() const { return paused_; }
     bool IsKilled() const { return killed_; }
     /// True while the tween belongs to a sequence, which then drives its time.
-    bool IsNested() const { return parent_ != nullptr; }
+    bool IsNested() const { return Parent() != nullptr; }
     /// True when the target is unset or alive and not being destroyed.
-    bool TargetAlive() const;
+    bool TargetAlive() const {
+        if (target_.generation == 0) return true;
+        const Object* o = ObjectTable::Resolve(target_);
+        return o && !o->IsDestroying();
+    }
 
     // ---- control (root tweens; a nested tween is controlled through its sequence) ----
     void Pause();
@@ -115,24 +123,51 @@ protected:
         int loop = 0;
         float t = 0;
     };
-    Phase PhaseAt(float position, bool atEnd) const;
+    Phase PhaseAt(float position, bool atEnd) const {
+        // The common case inline: inside a loop of a tween with a duration.
+        if (atEnd || duration_ <= 0.0f || (loops_ > 0 && position >= duration_ * float(loops_)))
+            return PhaseAtEdge(position, atEnd);
+        const float q = position / duration_;
+        Phase p{int(q), 0.0f};
+        p.t = std::min(q - float(p.loop), 1.0f);
+        if (loopType_ == LoopType::Yoyo && (p.loop & 1)) p.t = 1.0f - p.t;
+        return p;
+    }
     /// The eased progress for a raw progress in [0, 1].
-    float Eased(float t) const;
-    /// True when the given start value was captured: From() fixed it already.
-    bool fromApplied_ = false;
-    bool relative_ = false;
+    float Eased(float t) const { return ease_ ? ease_(t) : extras_->curve->EvaluateAsEase(t); }
 
 private:
     friend class TweenManager;
     friend class Sequence;
-    struct Callbacks {
+    /// What most tweens never use, allocated on first need: callbacks, a curve, the sequence.
+    struct Extras {
         TweenCallback onStart, onUpdate, onComplete, onKill;
+        std::shared_ptr<const AnimationCurve> curve;
+        Tween* parent = nullptr;  // non-owning: the sequence that owns this tween
     };
 
-    void Fire(TweenCallback Callbacks::*which);
-    Callbacks& EnsureCallbacks();
-    /// One frame of a root tween.
-    void Step(float delta);
+    void Fire(TweenCallback Extras::*which);
+    Extras& EnsureExtras();
+    Tween* Parent() const { return extras_ ? extras_->parent : nullptr; }
+    /// One frame of a root tween; the plain running case inline, the rest in StepSlow.
+    void Step(float delta) {
+        if (!started_ || completed_ || delayElapsed_ < delay_ || !TargetAlive()) {
+            StepSlow(delta);
+            return;
+        }
+        const float position = position_ + delta;
+        if (position >= TotalDuration() - kEndTolerance) {
+            MoveTo(position);
+            return;
+        }
+        position_ = position;
+        Render(position, false);
+        if (extras_ && extras_->onUpdate && !killed_ && !completed_) Fire(&Extras::onUpdate);
+    }
+    void StepSlow(float delta);
+    /// Frame times summed in float land a hair short of the end (60 x 1/60 < 1): that counts as the end.
+    static constexpr float kEndTolerance = 1e-5f;
+    Phase PhaseAtEdge(float position, bool atEnd) const;
     /// Begins the tween once (start values, OnStart); false when it died on the way.
     bool EnsureStarted();
     /// Moves to a position after the delay, running start, update and completion as crossed.
@@ -146,24 +181,28 @@ private:
     /// Back to before the start, for a sequence that rewinds past this tween.
     void RewindState();
 
+    // The per-frame fields first, so a running tween touches as few cache lines as possible.
+    float position_ = 0;
     float duration_ = 0;
     float delay_ = 0;
     float delayElapsed_ = 0;
-    float position_ = 0;
     int loops_ = 1;
-    LoopType loopType_ = LoopType::Restart;
-    EaseFunction ease_ = Easing::Function(Easing::kDefault);
-    std::shared_ptr<const AnimationCurve> curve_;
-    Handle target_;
-    std::unique_ptr<Callbacks> callbacks_;
-    Tween* parent_ = nullptr;  // non-owning: the sequence that owns this tween
     uint32_t slot_ = 0;
+    EaseFunction ease_ = Easing::Function(Easing::kDefault);  // null while a curve eases
+    Handle target_;
+    std::unique_ptr<Extras> extras_;
+    LoopType loopType_ = LoopType::Restart;
     bool unscaled_ = false;
     bool autoKill_ = true;
     bool paused_ = false;
     bool started_ = false;
     bool completed_ = false;
     bool killed_ = false;
+
+protected:
+    /// True when the start value was fixed already (by From).
+    bool fromApplied_ = false;
+    bool relative_ = false;
 };
 
 }  // namespace sea

@@ -58,7 +58,7 @@ void TweenManager::Release(Tween& tween, bool runKillCallback) {
     --live_;
     dirty_ = true;
     tween.ReleaseChildren();
-    if (runKillCallback) tween.Fire(&Tween::Callbacks::onKill);
+    if (runKillCallback) tween.Fire(&Tween::Extras::onKill);
 }
 
 void TweenManager::Kill(Tween& tween, bool complete) {

@@ -50,6 +50,15 @@ TEST_F(TweenTest, EndValueIsExactAfterOneLongFrame) {
     }
 }
 
+TEST_F(TweenTest, ASecondAt60FramesPerSecondEndsOnTheSixtiethFrame) {
+    TweenX(1, 1).OnComplete(Mark("complete"));
+    Step(1.0f / 60.0f, 59);
+    EXPECT_EQ(trace, "");
+    Step(1.0f / 60.0f);
+    EXPECT_EQ(trace, "complete;");
+    EXPECT_EQ(x, 1.0f);
+}
+
 TEST_F(TweenTest, KillNeverCompletesAndCompleteRunsTheCompletionOnce) {
     struct Case {
         const char* name;
