@@ -39,7 +39,9 @@ struct SoundInstance {
 
 class AudioSystem {
 public:
+    /// Opens the device when asked and one exists; the bank starts empty (see LoadBank).
     explicit AudioSystem(AudioOptions options = {});
+    /// Stops every sound and closes the device.
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
@@ -55,6 +57,7 @@ public:
 
     /// Loads the bank file under the content root (errors are logged; what is valid is kept).
     bool LoadBank(std::string_view bankFile = SoundBank::kDefaultFile);
+    /// The groups and tracks loaded last.
     const SoundBank& Bank() const { return bank_; }
 
     /// Fires the group `name` once after `delaySeconds` of scaled time (at once when <= 0).

@@ -17,8 +17,8 @@ class AudioMusicTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetEcho(false);
-        files.Clip("a.wav", 2.0);
-        files.Clip("b.wav", 3.0);
+        files.Clip("a.wav", 0.2);
+        files.Clip("b.wav", 0.3);
         files.Write("sounds/bank.json", R"({"music": {"bgm_a": "a.wav", "bgm_b": {"clip": "b.wav", "volume": 0.5}}})");
         audio = std::make_unique<AudioSystem>(AudioOptions{.contentRoot = files.Root(), .useDevice = false});
         ASSERT_TRUE(audio->LoadBank());
