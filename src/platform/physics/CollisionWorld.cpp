@@ -168,6 +168,16 @@ const ContactChanges& CollisionWorld::Step() {
     return changes_;
 }
 
+std::vector<Contact> CollisionWorld::TakeContacts(ProxyId id) {
+    std::vector<Contact> taken;
+    std::erase_if(contacts_, [&](const Contact& c) {
+        if (c.a != id && c.b != id) return false;
+        taken.push_back(c);
+        return true;
+    });
+    return taken;
+}
+
 template <class Hit>
 void CollisionWorld::Query(const Aabb& area, LayerMask mask, Hit&& hit) const {
     for (const Proxy& p : proxies_) {

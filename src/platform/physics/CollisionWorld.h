@@ -80,6 +80,10 @@ class CollisionWorld {
     const ContactChanges& Step();
     /// The touching pairs found by the last Step(), sorted by (a, b).
     const std::vector<Contact>& Contacts() const { return contacts_; }
+    /// Ends the proxy's contacts now and returns them, sorted by (a, b), so that a caller can report
+    /// them while both sides still exist. The next Step() does not report them again, and begins
+    /// them anew if the proxy is still there and touching.
+    std::vector<Contact> TakeContacts(ProxyId id);
 
     /// Every proxy containing the point (boundary included) whose layer is in the mask.
     std::vector<ProxyId> OverlapPoint(Vec2 point, LayerMask mask = LayerMask::DefaultQueryLayers()) const;
