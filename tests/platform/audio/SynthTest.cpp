@@ -161,14 +161,15 @@ TEST(SynthBank, TwoRecipesMayNotMakeTheSameGroup) {
     EXPECT_THROW(ReadRecipes(files.Root() / "recipes"), RecipeError);
 }
 
-// Every sound the game fires by name, and the music of each scene family, has a recipe.
+// Every sound the game fires by name, and the music of each scene family.
+const char* const kGameEffects[] = {
+    "click_btn", "dianji", "xiaochenggong", "hecai", "错误音", "chuxian", "daojuchuxian", "按钮弹出", "biaoti",
+    "ok", "成功通关", "失败", "拍照", "咔", "拿物品", "doudou", "笑声", "hailang", "鱼竿", "yusheng", "rushui",
+    "rushui_shuihua", "火烤", "引信燃烧", "咻", "嘣", "shua", "倒沙", "淋浴水声", "船", "船_长", "换装小件",
+    "huanyifu", "倒面粉", "换装"};
+const char* const kGameMusic[] = {"bgm_start", "bgm_level1", "bgm_level2", "bgm_level3", "bgm_level4", "bgm_level5"};
+
 TEST(SynthBank, ContentRecipesCoverEverySoundTheGamePlays) {
-    const char* effects[] = {"click_btn", "dianji", "xiaochenggong", "hecai", "错误音", "chuxian", "daojuchuxian",
-                             "按钮弹出", "biaoti", "ok", "成功通关", "失败", "拍照", "咔", "拿物品", "doudou",
-                             "笑声", "hailang", "鱼竿", "yusheng", "rushui", "rushui_shuihua", "火烤", "引信燃烧",
-                             "咻", "嘣", "shua", "倒沙", "淋浴水声", "船", "船_长", "换装小件", "huanyifu",
-                             "倒面粉", "换装"};
-    const char* music[] = {"bgm_start", "bgm_level1", "bgm_level2", "bgm_level3", "bgm_level4", "bgm_level5"};
     std::set<std::string> haveEffects, haveMusic;
     double seconds = 0.0;
     for (const Recipe& r : ReadRecipes(std::filesystem::path(SEASIDE_SOURCE_DIR) / "content/sounds")) {
@@ -184,9 +185,21 @@ TEST(SynthBank, ContentRecipesCoverEverySoundTheGamePlays) {
             }
         }
     }
-    for (const char* name : effects) EXPECT_TRUE(haveEffects.count(name)) << name;
-    for (const char* name : music) EXPECT_TRUE(haveMusic.count(name)) << name;
+    for (const char* name : kGameEffects) EXPECT_TRUE(haveEffects.count(name)) << name;
+    for (const char* name : kGameMusic) EXPECT_TRUE(haveMusic.count(name)) << name;
     EXPECT_LT(seconds * kSampleRate * 2, 6.0 * 1024 * 1024);  // the whole bank stays a few MB
+}
+
+// The bank the build wrote loads without a single complaint and holds every game sound.
+TEST(SynthBank, BuiltBankLoadsCleanly) {
+    const std::filesystem::path root = std::filesystem::path(SEASIDE_BINARY_DIR) / "content";
+    if (!std::filesystem::exists(root / "sounds/bank.json")) GTEST_SKIP() << "no built content in " << root;
+    LogCapture log;
+    AudioSystem audio({.contentRoot = root, .useDevice = false});
+    ASSERT_TRUE(audio.LoadBank());
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0];
+    for (const char* name : kGameEffects) EXPECT_NE(audio.Bank().FindGroup(name), nullptr) << name;
+    for (const char* name : kGameMusic) EXPECT_NE(audio.Bank().FindMusic(name), nullptr) << name;
 }
 
 }  // namespace
