@@ -1,0 +1,78 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/Registration.h"
+#include "platform/core/Log.h"
+#include "platform/host/EngineHost.h"
+#include "platform/scene/SceneLoader.h"
+
+namespace seaside {
+
+std::string DefaultContentRoot(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv0 ? argv0 : "seaside", ec);
+    return (exe.parent_path() / "content").string();
+}
+
+int CheckContent(const std::string& contentRoot) {
+    sea::ResourceLocator content(contentRoot);
+    if (!content.IsFolder("scenes")) {
+        std::fprintf(stderr, "seaside: the content root '%s' has no scenes folder\n", contentRoot.c_str());
+        return 2;
+    }
+    sea::SceneLoader loader(content);
+    sea::LoadErrors errors;
+    std::vector<std::string> files = content.ListFiles("scenes", true, ".json");
+    std::vector<std::string> templates = content.ListFiles("templates", true, ".json");
+    files.insert(files.end(), templates.begin(), templates.end());
+    int checked = 0;
+    for (const std::string& f : files) {
+        if (f == "scenes/build.json") continue;
+        loader.Check(f, errors);
+        ++checked;
+    }
+    for (auto& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+    std::fprintf(stderr, "seaside: checked %d scene and template files, %zu errors\n", checked, errors.size());
+    return errors.empty() ? 0 : 2;
+}
+
+int App::Run(const AppOptions& o, const char* argv0) {
+    sea::HostOptions h;
+    h.contentRoot = o.content.empty() ? DefaultContentRoot(argv0) : o.content;
+    h.dataDir = o.dataDir;
+    h.headless = o.headless;
+    h.draw = o.headless && !o.screenshot.empty();
+    h.width = o.width;
+    h.height = o.height;
+    h.seed = o.seed.value_or(12345);
+    h.tracePath = o.trace;
+    if (o.check) {
+        RegisterAllTypes();
+        sea::Log::SetEcho(true);
+        return CheckContent(h.contentRoot);
+    }
+    sea::EngineHost host(h);
+    RegisterAllTypes();
+    InstallModules(host, o);
+    if (!host.Boot()) return 2;
+    if (!o.scene.empty() && host.Scenes().BuildIndexOf(o.scene) < 0 &&
+        !host.Content().IsFile("scenes/" + o.scene + ".json")) {
+        std::fprintf(stderr, "seaside: there is no scene '%s'\n", o.scene.c_str());
+        return 2;
+    }
+    if (!host.LoadFirstScene(o.scene)) {
+        std::fprintf(stderr, "seaside: the scene '%s' could not be loaded\n",
+                     o.scene.empty() ? "(first of the build list)" : o.scene.c_str());
+        return 2;
+    }
+    if (!StartInput(host, o)) return 2;
+    host.Run(o.frames, o.seconds);
+    if (!o.screenshot.empty() && !host.Screenshot(o.screenshot)) return 2;
+    return host.GetEngine().ExitCode();
+}
+
+}  // namespace seaside

@@ -1,0 +1,21 @@
+#pragma once
+// Boots the engine on the command line's options, runs the frame loop in a window or headless,
+// and shuts down. Exit codes: 0 normal end, 2 bad argument or broken scene, 3 broken replay.
+#include "app/AppOptions.h"
+
+namespace seaside {
+
+class App {
+public:
+    /// Runs the whole program; returns the process exit code.
+    static int Run(const AppOptions& options, const char* argv0);
+};
+
+/// Validates every scene and node template of the content root; prints every error with its
+/// location and returns 0 only when there are none.
+int CheckContent(const std::string& contentRoot);
+
+/// The content folder beside the running binary.
+std::string DefaultContentRoot(const char* argv0);
+
+}  // namespace seaside

@@ -1,0 +1,21 @@
+#include "app/Registration.h"
+
+#include "app/devscene/register.h"
+#include "platform/host/EngineHost.h"
+#include "platform/reflect/TypeRegistry.h"
+
+namespace seaside {
+
+void RegisterAllTypes() {
+    sea::TypeRegistry& r = sea::TypeRegistry::Instance();
+    devscene::Register(r);
+}
+
+void InstallModules(sea::EngineHost&, const AppOptions&) {}
+
+bool StartInput(sea::EngineHost&, const AppOptions& options) {
+    (void)options;
+    return true;
+}
+
+}  // namespace seaside
