@@ -2,12 +2,14 @@
 
 #include "app/devscene/register.h"
 #include "platform/host/EngineHost.h"
+#include "platform/host/register.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace seaside {
 
 void RegisterAllTypes() {
     sea::TypeRegistry& r = sea::TypeRegistry::Instance();
+    sea::RegisterEngineTypes(r);
     devscene::Register(r);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/Renderer.h"
@@ -54,6 +55,7 @@ EngineHost::EngineHost(HostOptions options) : options_(std::move(options)) {
 
     content_ = std::make_unique<ResourceLocator>(options_.contentRoot);
     scenes_ = std::make_unique<SceneManager>(e, *content_);
+    physics_ = std::make_unique<Physics2D>(e);
 
     AudioOptions audio;
     audio.contentRoot = options_.contentRoot;
@@ -76,6 +78,7 @@ EngineHost::~EngineHost() {
     TweenManager::Instance().KillAll();
     HttpClient::Instance().CancelAll();
     scenes_.reset();
+    physics_.reset();
     engine_.reset();  // destroys every scene while the services still exist
     AudioSystem::Instance().StopAll();
     AudioSystem::Instance().onSound = nullptr;

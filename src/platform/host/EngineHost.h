@@ -15,6 +15,7 @@ namespace sea {
 
 class Renderer;
 class Window;
+class Physics2D;
 
 struct HostOptions {
     std::string contentRoot;
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ResourceLocator> content_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Physics2D> physics_;
     std::shared_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     int logSink_ = 0;
