@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/core/Log.h"
 #include "platform/render/TestQuads.h"
 
@@ -10,7 +12,10 @@ using namespace sea;
 namespace {
 
 // Under SDL_VIDEODRIVER=dummy there is a window without a GPU: the software fallback draws.
+// Without the variable SDL would pick whatever the machine offers (an EGL driver leaks under
+// the sanitizers), so the tests ask for the dummy driver unless told otherwise.
 std::shared_ptr<Window> OpenWindow() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     WindowOptions options;
     options.hidden = true;
     options.width = 160;
