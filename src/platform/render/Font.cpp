@@ -25,6 +25,17 @@ std::shared_ptr<Font> Font::Open(const std::string& path, int pointSize) {
     return std::shared_ptr<Font>(new Font(path, pointSize));
 }
 
+std::shared_ptr<Font> Font::Shared(const std::string& path) {
+    static std::map<std::string, std::weak_ptr<Font>> shared;
+    std::weak_ptr<Font>& slot = shared[path];
+    std::shared_ptr<Font> font = slot.lock();
+    if (!font) {
+        font = Open(path, 24);
+        slot = font;
+    }
+    return font;
+}
+
 Font::Font(std::string path, int pointSize) : path_(std::move(path)), pointSize_(std::clamp(pointSize, 1, kMaxSize)) {
     if (TTF_Init() != 0) {
         Log::Error(std::string("Font: cannot start SDL_ttf: ") + TTF_GetError());

@@ -41,6 +41,9 @@ public:
     static std::shared_ptr<Font> Open(const std::string& path, int pointSize);
     /// The default font at a size.
     static std::shared_ptr<Font> OpenDefault(int pointSize) { return Open(kDefaultPath, pointSize); }
+    /// The one shared font of a file while anyone holds it, so that all texts in that font share
+    /// glyph atlases; a file that cannot be opened is logged once per sharing, not per text.
+    static std::shared_ptr<Font> Shared(const std::string& path = kDefaultPath);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;

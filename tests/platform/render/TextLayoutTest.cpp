@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/core/Log.h"
@@ -161,6 +162,20 @@ TEST(TextLayout, AMissingFontLogsClearlyAndLaysOutNothing) {
     EXPECT_EQ(font->Advance(U'a', 18), 0);
     EXPECT_EQ(font->GetGlyph(U'a', 18), nullptr);
     EXPECT_TRUE(TextLayout::Build("x", {10, 10}, TextStyle{}).Lines().empty()) << "no font at all";
+}
+
+TEST(Font, SharedFontsAreOnePerFileWhileHeld) {
+    LogCapture log;
+    auto a = Font::Shared("/nonexistent/shared.ttf");
+    auto b = Font::Shared("/nonexistent/shared.ttf");
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const std::string& l) { return l.find("shared.ttf") != std::string::npos; }),
+              1);
+    if (std::filesystem::exists(Font::kDefaultPath)) {
+        EXPECT_TRUE(Font::Shared()->IsValid());
+        EXPECT_EQ(Font::Shared(), Font::Shared(Font::kDefaultPath));
+    }
 }
 
 TEST(Utf8, MalformedSequencesBecomeReplacementCharacters) {
