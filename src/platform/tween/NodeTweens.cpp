@@ -154,6 +154,27 @@ TweenRef NodeTweens::DoPunchScale(Node& node, Vec3 punch, float duration, int vi
                          duration, vibrato, elasticity);
 }
 
+TweenRef NodeTweens::DoShakePosition(Node& node, Vec3 strength, float duration, int vibrato, float randomness,
+                                     bool fadeOut) {
+    Ref<Node> ref(node);
+    return Tweens::Shake(node.GetHandle(), Getter(ref, &Node::LocalPosition), Setter(ref, &Node::SetLocalPosition),
+                         strength, duration, vibrato, randomness, fadeOut);
+}
+
+TweenRef NodeTweens::DoShakeRotation(Node& node, Vec3 strength, float duration, int vibrato, float randomness,
+                                     bool fadeOut) {
+    Ref<Node> ref(node);
+    return Tweens::Shake(node.GetHandle(), Getter(ref, &Node::LocalEuler), Setter(ref, &Node::SetLocalEuler), strength,
+                         duration, vibrato, randomness, fadeOut);
+}
+
+TweenRef NodeTweens::DoShakeScale(Node& node, Vec3 strength, float duration, int vibrato, float randomness,
+                                  bool fadeOut) {
+    Ref<Node> ref(node);
+    return Tweens::Shake(node.GetHandle(), Getter(ref, &Node::LocalScale), Setter(ref, &Node::SetLocalScale), strength,
+                         duration, vibrato, randomness, fadeOut);
+}
+
 TweenRef NodeTweens::DoJump(Node& node, Vec3 end, float height, int jumps, float duration) {
     Ref<Node> ref(node);
     return Tweens::Jump(node.GetHandle(), Getter(ref, &Node::Position), Setter(ref, &Node::SetPosition), end, height,

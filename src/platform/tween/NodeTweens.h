@@ -41,6 +41,13 @@ public:
     static TweenRef DoPunchPosition(Node& node, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
     static TweenRef DoPunchRotation(Node& node, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
     static TweenRef DoPunchScale(Node& node, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    /// Shakes of local position, local Euler angles and local scale; each ends where it started.
+    static TweenRef DoShakePosition(Node& node, Vec3 strength, float duration, int vibrato = 10,
+                                    float randomness = 90, bool fadeOut = true);
+    static TweenRef DoShakeRotation(Node& node, Vec3 strength, float duration, int vibrato = 10,
+                                    float randomness = 90, bool fadeOut = true);
+    static TweenRef DoShakeScale(Node& node, Vec3 strength, float duration, int vibrato = 10, float randomness = 90,
+                                 bool fadeOut = true);
     /// Jumps to a world or local position in `jumps` arcs of a height (world or local units).
     static TweenRef DoJump(Node& node, Vec3 end, float height, int jumps, float duration);
     static TweenRef DoLocalJump(Node& node, Vec3 end, float height, int jumps, float duration);

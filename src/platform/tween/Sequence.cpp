@@ -9,6 +9,10 @@
 
 namespace sea {
 
+namespace {
+constexpr int kMaxLoopsPerFrame = 1000;
+}  // namespace
+
 bool Sequence::CanEdit(const char* what) const {
     if (started_ || delayElapsed_ > 0.0f) {
         Log::Error(std::string("Sequence: ") + what + " refused: the sequence already started");
@@ -115,6 +119,13 @@ void Sequence::Render(float position, bool atEnd) {
         RewindChildren();
         cursor_ = -1.0f;
         cursorLoop_ = phase.loop;
+    }
+    if (phase.loop - cursorLoop_ > kMaxLoopsPerFrame) {
+        // An endless sequence moved absurdly far in one go: skip to the last few loops.
+        RewindChildren();
+        cursor_ = -1.0f;
+        cursorLoop_ = phase.loop - kMaxLoopsPerFrame;
+        if (yoyo && (cursorLoop_ & 1)) --cursorLoop_;  // keep the direction of the loop it resumes in
     }
     while (cursorLoop_ < phase.loop) {
         // Finish the loop in its own direction, then turn (yoyo) or start over.

@@ -92,10 +92,10 @@ Tween::Phase Tween::PhaseAtEdge(float position, bool atEnd) const {
         p.loop = loops_ > 0 ? loops_ - 1 : 0;
         p.t = 1.0f;
     } else if (atEnd) {
-        p.loop = loops_ > 0 ? loops_ - 1 : std::max(0, int(std::ceil(position / duration_)) - 1);
+        p.loop = loops_ > 0 ? loops_ - 1 : std::max(0, int(std::min(std::ceil(position / duration_), kMaxLoops)) - 1);
         p.t = 1.0f;
     } else {
-        p.loop = std::max(0, int(position / duration_));
+        p.loop = std::max(0, int(std::min(position / duration_, kMaxLoops)));
         if (loops_ > 0 && p.loop >= loops_) {
             p.loop = loops_ - 1;
             p.t = 1.0f;

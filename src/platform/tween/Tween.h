@@ -105,7 +105,7 @@ public:
     void Goto(float position, bool andPlay = false);
 
 protected:
-    Tween(float duration);
+    explicit Tween(float duration);
 
     /// Called once when the tween first begins: capture start values here.
     virtual void Begin() {}
@@ -128,6 +128,7 @@ protected:
         if (atEnd || duration_ <= 0.0f || (loops_ > 0 && position >= duration_ * float(loops_)))
             return PhaseAtEdge(position, atEnd);
         const float q = position / duration_;
+        if (q >= kMaxLoops) return PhaseAtEdge(position, atEnd);
         Phase p{int(q), 0.0f};
         p.t = std::min(q - float(p.loop), 1.0f);
         if (loopType_ == LoopType::Yoyo && (p.loop & 1)) p.t = 1.0f - p.t;
@@ -167,6 +168,8 @@ private:
     void StepSlow(float delta);
     /// Frame times summed in float land a hair short of the end (60 x 1/60 < 1): that counts as the end.
     static constexpr float kEndTolerance = 1e-5f;
+    /// Loop indices stay below this (an endless tween moved absurdly far keeps a valid index).
+    static constexpr float kMaxLoops = 1.0e9f;
     Phase PhaseAtEdge(float position, bool atEnd) const;
     /// Begins the tween once (start values, OnStart); false when it died on the way.
     bool EnsureStarted();

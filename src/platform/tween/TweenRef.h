@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 
 namespace sea {
-
-class AnimationCurve;
 
 /// The shared handle operations; Derived is returned from the settings so chains keep their type.
 template <class Derived>
@@ -41,6 +40,11 @@ public:
     Derived AddDelay(float s) { if (auto* t = Get()) t->AddDelay(s); return Self(); }
     Derived SetEase(Ease e) { if (auto* t = Get()) t->SetEase(e); return Self(); }
     Derived SetEase(std::shared_ptr<const AnimationCurve> c) { if (auto* t = Get()) t->SetEase(std::move(c)); return Self(); }
+    /// Eases with a copy of a curve.
+    Derived SetEase(const AnimationCurve& c) {
+        if (auto* t = Get()) t->SetEase(std::make_shared<const AnimationCurve>(c));
+        return Self();
+    }
     Derived SetLoops(int n, LoopType type = LoopType::Restart) { if (auto* t = Get()) t->SetLoops(n, type); return Self(); }
     Derived SetRelative(bool r = true) { if (auto* t = Get()) t->SetRelative(r); return Self(); }
     Derived From(bool relative = false) { if (auto* t = Get()) t->From(relative); return Self(); }

@@ -14,6 +14,7 @@
 #include "platform/tween/PropertyTween.h"
 #include "platform/tween/PunchTween.h"
 #include "platform/tween/SequenceRef.h"
+#include "platform/tween/ShakeTween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenRef.h"
 
@@ -62,6 +63,14 @@ public:
                           float elasticity = 1.0f) {
         return Add(target, std::make_unique<PunchTween<G, S>>(std::move(getter), std::move(setter), punch, duration,
                                                               vibrato, elasticity));
+    }
+
+    /// Shakes a Vec3 property around its start with `vibrato` moves per second and ends on it.
+    template <class G, class S>
+    static TweenRef Shake(Handle target, G getter, S setter, Vec3 strength, float duration, int vibrato = 10,
+                          float randomness = 90.0f, bool fadeOut = true) {
+        return Add(target, std::make_unique<ShakeTween<G, S>>(std::move(getter), std::move(setter), strength, duration,
+                                                              vibrato, randomness, fadeOut));
     }
 
     /// Moves a Vec3 position to an end in `jumps` arcs of the given height (on y).

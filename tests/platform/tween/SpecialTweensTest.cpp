@@ -63,6 +63,22 @@ TEST_F(SpecialTweensTest, PunchCompletedEarlyRestsAtTheStart) {
     EXPECT_EQ(v, Vec3(1, 2, 3));
 }
 
+TEST_F(SpecialTweensTest, ShakeStaysWithinItsStrengthAndEndsAtTheStart) {
+    v = {0, 0, 0};
+    Tweens::Shake(Handle{}, Get(), Set(), {2, 1, 0}, 1.0f, 20, 45.0f, true).SetEase(Ease::Linear);
+    float largestEarly = 0, largestLate = 0;
+    for (int i = 0; i < 100; ++i) {
+        Step(0.01f);
+        EXPECT_LE(std::fabs(v.x), 2.0f + 1e-4f);
+        EXPECT_LE(std::fabs(v.y), 1.0f + 1e-4f);
+        EXPECT_EQ(v.z, 0.0f);
+        (i < 30 ? largestEarly : largestLate) = std::max(i < 30 ? largestEarly : largestLate, v.Length());
+    }
+    EXPECT_GT(largestEarly, 0.5f);
+    EXPECT_LT(largestLate, largestEarly);  // fades out
+    EXPECT_EQ(v, Vec3(0, 0, 0));
+}
+
 TEST_F(SpecialTweensTest, JumpArcsOverAStraightMove) {
     v = {0, 0, 0};
     TweenRef t = Tweens::Jump(Handle{}, Get(), Set(), {10, 0, 0}, 2.0f, 2, 1.0f).SetEase(Ease::Linear);
