@@ -18,7 +18,8 @@ namespace {
 
 bool AsciiStem(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-';
     });
 }
 
@@ -33,7 +34,8 @@ void WriteFile(const std::filesystem::path& path, const void* data, size_t size)
 std::vector<std::string> ClipFileNames(const Recipe& recipe) {
     std::vector<std::string> names;
     if (recipe.clips.size() == 1) return {recipe.stem + ".wav"};
-    for (size_t i = 0; i < recipe.clips.size(); ++i) names.push_back(recipe.stem + "_" + std::to_string(i + 1) + ".wav");
+    for (size_t i = 0; i < recipe.clips.size(); ++i)
+        names.push_back(recipe.stem + "_" + std::to_string(i + 1) + ".wav");
     return names;
 }
 
@@ -64,7 +66,8 @@ std::vector<Recipe> ReadRecipes(const std::filesystem::path& recipeDir) {
     std::map<std::string, std::string> owners;  // group or track name -> recipe stem
     for (const auto& file : files) {
         const std::string stem = file.stem().string();
-        if (!AsciiStem(stem)) throw RecipeError(file.string() + ": recipe file names are ASCII letters, digits, _ and -");
+        if (!AsciiStem(stem))
+            throw RecipeError(file.string() + ": recipe file names are ASCII letters, digits, _ and -");
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();

@@ -2,10 +2,9 @@
 // Builds the sound bank: every recipe of a folder rendered to WAV files plus bank.json,
 // the index the game's sound system loads.
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "Recipe.h"
 

@@ -5,7 +5,7 @@ namespace sea::synth {
 
 /// xorshift32 noise: the same numbers on every machine for the same seed.
 class Noise {
-public:
+  public:
     explicit Noise(uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
     /// The next raw 32-bit value.
     uint32_t Next() {
@@ -19,7 +19,7 @@ public:
     /// Uniform in [0, 1).
     float Unit() { return float(Next() >> 8) / float(1 << 24); }
 
-private:
+  private:
     uint32_t state_;
 };
 

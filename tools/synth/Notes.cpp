@@ -19,11 +19,14 @@ std::vector<std::string> Tokens(std::string_view text) {
 
 float NoteFrequency(std::string_view name) {
     static const int semis[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-    if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') throw RecipeError("bad note \"" + std::string(name) + "\"");
+    if (name.size() < 2 || name[0] < 'A' || name[0] > 'G')
+        throw RecipeError("bad note \"" + std::string(name) + "\"");
     int semitone = semis[name[0] - 'A'];
     size_t i = 1;
-    if (name[i] == '#') semitone += 1, ++i;
-    else if (name[i] == 'b') semitone -= 1, ++i;
+    if (name[i] == '#')
+        semitone += 1, ++i;
+    else if (name[i] == 'b')
+        semitone -= 1, ++i;
     if (i + 1 != name.size() || name[i] < '0' || name[i] > '8')
         throw RecipeError("bad note \"" + std::string(name) + "\"");
     const int midi = (name[i] - '0' + 1) * 12 + semitone;
@@ -36,7 +39,8 @@ std::vector<NoteEvent> ParseNotes(std::string_view text, const std::string& wher
     bool holding = false;  // a "-" extends the last event only while nothing has interrupted it
     for (const std::string& t : Tokens(text)) {
         if (t == "-") {
-            if (!holding) throw RecipeError(where + ": \"-\" with no note to hold at step " + std::to_string(step));
+            if (!holding)
+                throw RecipeError(where + ": \"-\" with no note to hold at step " + std::to_string(step));
             ++events.back().steps;
         } else if (t == ".") {
             holding = false;
@@ -48,7 +52,8 @@ std::vector<NoteEvent> ParseNotes(std::string_view text, const std::string& wher
             size_t start = 0;
             while (start <= t.size()) {
                 const size_t plus = t.find('+', start);
-                const std::string part = t.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+                const std::string part =
+                    t.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
                 try {
                     e.freqs.push_back(NoteFrequency(part));
                 } catch (const RecipeError& err) {
@@ -65,6 +70,8 @@ std::vector<NoteEvent> ParseNotes(std::string_view text, const std::string& wher
     return events;
 }
 
-int CountSteps(std::string_view text) { return int(Tokens(text).size()); }
+int CountSteps(std::string_view text) {
+    return int(Tokens(text).size());
+}
 
 }  // namespace sea::synth

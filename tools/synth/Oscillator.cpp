@@ -49,9 +49,12 @@ float Oscillator::Next(float freq) {
             v -= Blep(q, dt);
             return float(v);
         }
-        case Wave::Triangle: return float(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
-        case Wave::Saw: return float(2.0 * p - 1.0 - Blep(p, dt));
-        case Wave::Noise: return noise_.Signed();
+        case Wave::Triangle:
+            return float(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
+        case Wave::Saw:
+            return float(2.0 * p - 1.0 - Blep(p, dt));
+        case Wave::Noise:
+            return noise_.Signed();
         case Wave::Brown:
             brown_ = std::clamp(brown_ * 0.995f + noise_.Signed() * 0.06f, -1.0f, 1.0f);
             return brown_;

@@ -10,7 +10,9 @@ namespace {
 
 using nlohmann::json;
 
-[[noreturn]] void Fail(const std::string& where, const std::string& why) { throw RecipeError(where + ": " + why); }
+[[noreturn]] void Fail(const std::string& where, const std::string& why) {
+    throw RecipeError(where + ": " + why);
+}
 
 // Refuses keys outside `allowed`, so a typo never falls back silently to a default.
 void OnlyKeys(const json& obj, const std::string& where, std::initializer_list<const char*> allowed) {
@@ -26,7 +28,8 @@ float Number(const json& obj, const char* key, float fallback, const std::string
     if (!v.is_number()) Fail(where, std::string("\"") + key + "\" must be a number");
     const float f = v.get<float>();
     if (!(f >= lo && f <= hi))
-        Fail(where, std::string("\"") + key + "\" must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+        Fail(where,
+             std::string("\"") + key + "\" must be from " + std::to_string(lo) + " to " + std::to_string(hi));
     return f;
 }
 
@@ -71,10 +74,14 @@ Filter ParseFilter(const json& v, const std::string& where) {
     OnlyKeys(v, where, {"type", "cutoff", "cutoff_end", "q"});
     Filter f;
     const std::string type = Text(v, "type", "lowpass", where);
-    if (type == "lowpass") f.type = FilterType::Lowpass;
-    else if (type == "highpass") f.type = FilterType::Highpass;
-    else if (type == "bandpass") f.type = FilterType::Bandpass;
-    else Fail(where, "unknown filter \"" + type + "\" (lowpass, highpass, bandpass)");
+    if (type == "lowpass")
+        f.type = FilterType::Lowpass;
+    else if (type == "highpass")
+        f.type = FilterType::Highpass;
+    else if (type == "bandpass")
+        f.type = FilterType::Bandpass;
+    else
+        Fail(where, "unknown filter \"" + type + "\" (lowpass, highpass, bandpass)");
     f.cutoff = Number(v, "cutoff", f.cutoff, where, 10, 10000);
     f.cutoffEnd = Number(v, "cutoff_end", f.cutoff, where, 10, 10000);
     f.q = Number(v, "q", f.q, where, 0.1f, 20);
@@ -90,9 +97,9 @@ void ParseWobble(const json& obj, const char* key, float& rate, float& depth, co
 }
 
 Layer ParseLayer(const json& v, const std::string& where, float bpm) {
-    OnlyKeys(v, where,
-             {"wave", "freq", "freq_end", "sweep", "start", "start_beat", "length", "gain", "env", "duty", "vibrato",
-              "tremolo", "detune", "density", "harmonics", "filter", "notes", "step", "repeat", "legato", "bend"});
+    OnlyKeys(v, where, {"wave",      "freq",   "freq_end", "sweep",   "start",   "start_beat", "length",
+                        "gain",      "env",    "duty",     "vibrato", "tremolo", "detune",     "density",
+                        "harmonics", "filter", "notes",    "step",    "repeat",  "legato",     "bend"});
     Layer l;
     l.wave = ParseWave(Text(v, "wave", "sine", where), where);
     l.freq = Number(v, "freq", l.freq, where, 1, 10000);
@@ -132,7 +139,8 @@ Clip ParseClip(const json& v, const std::string& where) {
     Clip c;
     c.bpm = Number(v, "bpm", c.bpm, where, 20, 400);
     c.length = Number(v, "length", -1, where, 0.01f, 60);
-    if (v.contains("length_beats")) c.length = Number(v, "length_beats", 0, where, 0.25f, 1024) * 60.0f / c.bpm;
+    if (v.contains("length_beats"))
+        c.length = Number(v, "length_beats", 0, where, 0.25f, 1024) * 60.0f / c.bpm;
     c.loop = Flag(v, "loop", false, where);
     if (c.loop && c.length <= 0) Fail(where, "a looping clip needs \"length\" or \"length_beats\"");
     c.pitch = Number(v, "pitch", 1, where, 0.1f, 10);
@@ -144,8 +152,8 @@ Clip ParseClip(const json& v, const std::string& where) {
     if (v.contains("echo")) {
         const std::string at = where + ".echo";
         OnlyKeys(v["echo"], at, {"delay", "feedback", "mix"});
-        c.echo = {Number(v["echo"], "delay", 0.15f, at, 0.001f, 2), Number(v["echo"], "feedback", 0.3f, at, 0, 0.9f),
-                  Number(v["echo"], "mix", 0.3f, at, 0, 1)};
+        c.echo = {Number(v["echo"], "delay", 0.15f, at, 0.001f, 2),
+                  Number(v["echo"], "feedback", 0.3f, at, 0, 0.9f), Number(v["echo"], "mix", 0.3f, at, 0, 1)};
     }
     return c;
 }
@@ -172,10 +180,12 @@ Recipe ParseRecipe(const json& doc, const std::string& stem) {
         for (const json& c : doc["clips"]) clips.push_back(c);
     }
     if (doc.contains("clip")) {
-        if (!doc.contains("variants")) clips.push_back(doc["clip"]);
+        if (!doc.contains("variants"))
+            clips.push_back(doc["clip"]);
         else {
             // Each variant is the clip with some of its top-level keys replaced (e.g. "pitch").
-            if (!doc["variants"].is_array() || doc["variants"].empty()) Fail(stem, "\"variants\" must be a non-empty list");
+            if (!doc["variants"].is_array() || doc["variants"].empty())
+                Fail(stem, "\"variants\" must be a non-empty list");
             for (const json& over : doc["variants"]) {
                 if (!over.is_object()) Fail(stem, "each variant must be an object");
                 json c = doc["clip"];
@@ -189,7 +199,8 @@ Recipe ParseRecipe(const json& doc, const std::string& stem) {
     }
     if (clips.empty()) Fail(stem, "needs \"clip\" or \"clips\"");
     if (r.kind == Kind::Music && clips.size() != 1) Fail(stem, "a music track has exactly one clip");
-    for (size_t i = 0; i < clips.size(); ++i) r.clips.push_back(ParseClip(clips[i], stem + ".clips[" + std::to_string(i) + "]"));
+    for (size_t i = 0; i < clips.size(); ++i)
+        r.clips.push_back(ParseClip(clips[i], stem + ".clips[" + std::to_string(i) + "]"));
     return r;
 }
 

@@ -2,11 +2,10 @@
 // Sound recipes: a recipe file makes one sound group (or one music track) of one or more
 // clips; a clip is layers of oscillators or note sequences, mixed, echoed and normalised.
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace sea::synth {
 
@@ -34,22 +33,23 @@ struct Layer {
     Wave wave = Wave::Sine;
     float freq = 440.0f, freqEnd = 440.0f;  ///< a chirp when they differ
     bool expSweep = true;
-    float start = 0.0f, length = 0.2f;      ///< seconds (beats for a note layer's start)
+    float start = 0.0f, length = 0.2f;  ///< seconds (beats for a note layer's start)
     float gain = 0.5f;
     Envelope env;
-    float duty = 0.5f;                       ///< square only
+    float duty = 0.5f;                              ///< square only
     float vibratoRate = 0.0f, vibratoDepth = 0.0f;  ///< depth relative to the frequency
     float tremoloRate = 0.0f, tremoloDepth = 0.0f;
-    float detuneCents = 0.0f;                ///< adds a second, detuned oscillator
-    float density = 40.0f;                   ///< crackle impulses per second
-    std::vector<float> harmonics{1.0f};      ///< sine partial levels
+    float detuneCents = 0.0f;            ///< adds a second, detuned oscillator
+    float density = 40.0f;               ///< crackle impulses per second
+    std::vector<float> harmonics{1.0f};  ///< sine partial levels
     Filter filter;
-    // Note sequences: tokens of `step` beats each: "C5", "F#4+A4" (chord), "-" (hold), "." (rest), "x"/"o" (hit).
+    // Note sequences: tokens of `step` beats each: "C5", "F#4+A4" (chord), "-" (hold), "." (rest), "x"/"o"
+    // (hit).
     std::string notes;
     float step = 0.5f;
     int repeat = 1;
     float legato = 0.9f;
-    float bend = 1.0f;                       ///< frequency ratio reached at each note's end
+    float bend = 1.0f;  ///< frequency ratio reached at each note's end
 };
 
 /// A feedback echo added to the whole clip.

@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "Dsp.h"
+#include "Notes.h"
 #include "Oscillator.h"
 #include "StateVariableFilter.h"
-#include "Notes.h"
 
 namespace sea::synth {
 
@@ -36,7 +36,9 @@ float EnvelopeAt(const Envelope& e, double t, double gate) {
     return x > 0.0 ? float(held(gate) * x * x) : 0.0f;
 }
 
-double StepSeconds(const Layer& l, float bpm) { return l.step * 60.0 / bpm; }
+double StepSeconds(const Layer& l, float bpm) {
+    return l.step * 60.0 / bpm;
+}
 
 std::vector<Voice> Voices(const Layer& l, const Clip& clip, const std::string& where) {
     std::vector<Voice> voices;
@@ -137,9 +139,11 @@ std::vector<float> RenderClip(const Clip& clip, uint32_t seed) {
     double end = 0.0;
     for (const Layer& l : clip.layers) end = std::max(end, LayerEnd(l, clip));
     // A loop renders its tails past the end and folds them back onto the start.
-    const size_t rendered = clip.loop ? std::max(length, size_t((end + EchoTail(clip.echo)) * kSampleRate) + 1) : length;
+    const size_t rendered =
+        clip.loop ? std::max(length, size_t((end + EchoTail(clip.echo)) * kSampleRate) + 1) : length;
     std::vector<float> x(rendered, 0.0f);
-    for (size_t i = 0; i < clip.layers.size(); ++i) RenderLayer(clip.layers[i], clip, Hash(std::to_string(i), seed), i, x);
+    for (size_t i = 0; i < clip.layers.size(); ++i)
+        RenderLayer(clip.layers[i], clip, Hash(std::to_string(i), seed), i, x);
     AddEcho(clip.echo, x);
 
     if (clip.loop) {

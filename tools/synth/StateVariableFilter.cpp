@@ -20,10 +20,14 @@ float StateVariableFilter::Process(float in, float cutoff) {
     ic1_ = 2.0f * v1 - ic1_;
     ic2_ = 2.0f * v2 - ic2_;
     switch (type_) {
-        case FilterType::Lowpass: return v2;
-        case FilterType::Highpass: return in - k_ * v1 - v2;
-        case FilterType::Bandpass: return v1;
-        case FilterType::None: break;
+        case FilterType::Lowpass:
+            return v2;
+        case FilterType::Highpass:
+            return in - k_ * v1 - v2;
+        case FilterType::Bandpass:
+            return v1;
+        case FilterType::None:
+            break;
     }
     return in;
 }

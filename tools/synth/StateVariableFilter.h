@@ -5,12 +5,12 @@ namespace sea::synth {
 
 /// Topology-preserving state-variable filter: stays stable while its cutoff moves every sample.
 class StateVariableFilter {
-public:
+  public:
     StateVariableFilter(FilterType type, float q) : type_(type), k_(1.0f / q) {}
     /// Filters one sample with the cutoff (Hz) in force for it.
     float Process(float in, float cutoff);
 
-private:
+  private:
     FilterType type_;
     float k_;
     float ic1_ = 0.0f, ic2_ = 0.0f;

@@ -14,7 +14,9 @@ void Put16(std::vector<uint8_t>& b, uint16_t v) {
     b.push_back(uint8_t(v));
     b.push_back(uint8_t(v >> 8));
 }
-void PutTag(std::vector<uint8_t>& b, std::string_view tag) { b.insert(b.end(), tag.begin(), tag.end()); }
+void PutTag(std::vector<uint8_t>& b, std::string_view tag) {
+    b.insert(b.end(), tag.begin(), tag.end());
+}
 }  // namespace
 
 std::vector<uint8_t> EncodeWav(const std::vector<float>& samples, int sampleRate) {

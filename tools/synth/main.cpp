@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
     try {
         const auto recipes = sea::synth::ReadRecipes(argv[1]);
         const auto result = sea::synth::BuildBank(recipes, argv[2]);
-        std::printf("seaside_synth: %zu recipes, %zu clips, %.1f s, %.2f MB\n", recipes.size(), result.files.size(),
-                    result.seconds, double(result.bytes) / (1024.0 * 1024.0));
+        std::printf("seaside_synth: %zu recipes, %zu clips, %.1f s, %.2f MB\n", recipes.size(),
+                    result.files.size(), result.seconds, double(result.bytes) / (1024.0 * 1024.0));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "seaside_synth: %s\n", e.what());

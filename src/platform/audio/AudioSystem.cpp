@@ -11,12 +11,18 @@ namespace sea {
 namespace {
 constexpr float kForever = std::numeric_limits<float>::infinity();
 constexpr float kDueSlack = 1e-5f;  // frame steps summed in float must not push a due play one frame late
-float Unit(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Unit(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 }  // namespace
 
-AudioSystem::AudioSystem(AudioOptions options) { Reopen(std::move(options)); }
+AudioSystem::AudioSystem(AudioOptions options) {
+    Reopen(std::move(options));
+}
 
-AudioSystem::~AudioSystem() { CloseDevice(); }
+AudioSystem::~AudioSystem() {
+    CloseDevice();
+}
 
 AudioSystem& AudioSystem::Instance() {
     static AudioSystem instance(AudioOptions{.useDevice = false});
@@ -87,13 +93,15 @@ void AudioSystem::Fire(const SoundGroup& group, float volume) {
         if (group.order == ClipOrder::Random) {
             pick = size_t(random_() % group.clips.size());
         } else {
-            auto it = std::find_if(inTurn_.begin(), inTurn_.end(), [&](auto& e) { return e.first == group.name; });
+            auto it =
+                std::find_if(inTurn_.begin(), inTurn_.end(), [&](auto& e) { return e.first == group.name; });
             if (it == inTurn_.end()) it = inTurn_.insert(inTurn_.end(), {group.name, 0});
             pick = it->second++ % group.clips.size();
         }
     }
     const SoundClip& clip = group.clips[pick];
-    while (!instances_.empty() && instances_.size() >= std::max<size_t>(1, options_.maxInstances)) EndInstance(0, true);
+    while (!instances_.empty() && instances_.size() >= std::max<size_t>(1, options_.maxInstances))
+        EndInstance(0, true);
     SoundInstance inst{nextId_++, group.name, clip.file, group.loop ? kForever : float(clip.seconds),
                        group.volume * volume};
     const int channel = device_ ? device_->PlayEffect(clip.path, group.loop, EffectGain(inst.volume)) : -1;
@@ -107,8 +115,10 @@ void AudioSystem::Fire(const SoundGroup& group, float volume) {
 
 void AudioSystem::EndInstance(size_t index, bool halt) {
     if (device_ && channels_[index] >= 0) {
-        if (halt) device_->Halt(channels_[index]);
-        else device_->Release(channels_[index]);
+        if (halt)
+            device_->Halt(channels_[index]);
+        else
+            device_->Release(channels_[index]);
     }
     instances_.erase(instances_.begin() + std::ptrdiff_t(index));
     channels_.erase(channels_.begin() + std::ptrdiff_t(index));
@@ -125,7 +135,9 @@ void AudioSystem::StopAll() {
     pending_.clear();
 }
 
-bool AudioSystem::IsPlaying(std::string_view name) const { return PlayingCount(name) > 0; }
+bool AudioSystem::IsPlaying(std::string_view name) const {
+    return PlayingCount(name) > 0;
+}
 
 int AudioSystem::PlayingCount(std::string_view name) const {
     return int(std::count_if(instances_.begin(), instances_.end(), [&](auto& i) { return i.name == name; }));
@@ -203,7 +215,8 @@ void AudioSystem::StopMusic(float seconds) {
 void AudioSystem::SyncMusic() {
     const std::vector<MusicVoice> sounding = music_.Voices();
     for (size_t i = voices_.size(); i-- > 0;) {
-        const bool alive = std::any_of(sounding.begin(), sounding.end(), [&](auto& v) { return v.id == voices_[i].id; });
+        const bool alive =
+            std::any_of(sounding.begin(), sounding.end(), [&](auto& v) { return v.id == voices_[i].id; });
         if (alive) continue;
         if (device_) device_->Halt(voices_[i].channel);
         voices_.erase(voices_.begin() + std::ptrdiff_t(i));
@@ -233,9 +246,8 @@ void AudioSystem::Update(float scaledDelta, float unscaledDelta) {
     for (;;) {
         auto due = pending_.end();
         for (auto it = pending_.begin(); it != pending_.end(); ++it)
-            if (it->remaining <= kDueSlack &&
-                (due == pending_.end() || it->remaining < due->remaining ||
-                 (it->remaining == due->remaining && it->order < due->order)))
+            if (it->remaining <= kDueSlack && (due == pending_.end() || it->remaining < due->remaining ||
+                                               (it->remaining == due->remaining && it->order < due->order)))
                 due = it;
         if (due == pending_.end()) break;
         Pending p = std::move(*due);

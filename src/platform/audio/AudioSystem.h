@@ -32,13 +32,13 @@ struct AudioOptions {
 struct SoundInstance {
     uint64_t id = 0;
     std::string name;
-    std::string clip;            ///< content path of the clip chosen
-    float remaining = 0.0f;      ///< seconds left; infinite for a looping group
-    float volume = 1.0f;         ///< group volume times the volume it was fired with
+    std::string clip;        ///< content path of the clip chosen
+    float remaining = 0.0f;  ///< seconds left; infinite for a looping group
+    float volume = 1.0f;     ///< group volume times the volume it was fired with
 };
 
 class AudioSystem {
-public:
+  public:
     /// Opens the device when asked and one exists; the bank starts empty (see LoadBank).
     explicit AudioSystem(AudioOptions options = {});
     /// Stops every sound and closes the device.
@@ -48,7 +48,8 @@ public:
 
     /// The process-wide sound system; silent with an empty bank until Reopen is called.
     static AudioSystem& Instance();
-    /// Stops everything, closes any device and starts over with `options` (hooks are kept, the bank is emptied).
+    /// Stops everything, closes any device and starts over with `options` (hooks are kept, the bank is
+    /// emptied).
     void Reopen(AudioOptions options);
     /// Stops everything and closes the device; the system goes on silently. Call before SDL_Quit.
     void CloseDevice();
@@ -114,7 +115,7 @@ public:
     /// Called after the effects or music volume or on flag changed, so the caller can persist them.
     std::function<void()> onSettingsChanged;
 
-private:
+  private:
     struct Pending {
         uint64_t order = 0;
         std::string name;

@@ -15,10 +15,14 @@ namespace {
 constexpr int kMusicChannels = 2;
 constexpr int kChannels = 32;
 
-int MixVolume(float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float v) {
+    return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
-void MixerDevice::ChunkFree::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+void MixerDevice::ChunkFree::operator()(Mix_Chunk* c) const {
+    Mix_FreeChunk(c);
+}
 
 std::unique_ptr<MixerDevice> MixerDevice::Open(std::string& why) {
     const char* wanted = SDL_getenv("SDL_AUDIODRIVER");
@@ -119,8 +123,10 @@ void MixerDevice::Release(int channel) {
 
 void MixerDevice::DropUnusedMusic() {
     for (auto it = music_.begin(); it != music_.end();) {
-        if (std::find(musicOn_.begin(), musicOn_.end(), it->first) == musicOn_.end()) it = music_.erase(it);
-        else ++it;
+        if (std::find(musicOn_.begin(), musicOn_.end(), it->first) == musicOn_.end())
+            it = music_.erase(it);
+        else
+            ++it;
     }
 }
 

@@ -13,7 +13,7 @@ struct Mix_Chunk;
 namespace sea {
 
 class MixerDevice {
-public:
+  public:
     /// Opens the device; returns nothing (and says why) when there is none, when the dummy
     /// driver is chosen or when opening fails.
     static std::unique_ptr<MixerDevice> Open(std::string& why);
@@ -21,7 +21,8 @@ public:
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
 
-    /// Starts a clip on a free effect channel at `volume` (0..1); -1 when it cannot be decoded or all channels are busy.
+    /// Starts a clip on a free effect channel at `volume` (0..1); -1 when it cannot be decoded or all
+    /// channels are busy.
     int PlayEffect(const std::filesystem::path& file, bool loop, float volume);
     /// Starts a looping music clip on a free music channel; -1 on failure.
     int PlayMusic(const std::filesystem::path& file, float volume);
@@ -32,7 +33,7 @@ public:
     /// Gives an effect channel back without cutting its tail; it is reused once it falls silent.
     void Release(int channel);
 
-private:
+  private:
     MixerDevice() = default;
     struct ChunkFree {
         void operator()(Mix_Chunk* c) const;

@@ -107,4 +107,3 @@ void MusicPlayer::Update(float seconds) {
 }
 
 }  // namespace sea
-

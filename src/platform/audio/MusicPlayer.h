@@ -25,7 +25,7 @@ struct MusicVoice {
 };
 
 class MusicPlayer {
-public:
+  public:
     /// Switches to `name`; asking for the clip that is already current does nothing, an empty
     /// name stops the music with the same fade.
     void Play(std::string_view name, MusicSwitch mode, float seconds);
@@ -42,7 +42,7 @@ public:
     /// Called with a clip's name at the moment it starts, and with "" when the music is stopped.
     std::function<void(const std::string&)> onChange;
 
-private:
+  private:
     struct Fade {
         MusicVoice voice;
         float from = 0.0f, to = 1.0f, elapsed = 0.0f, duration = 0.0f;

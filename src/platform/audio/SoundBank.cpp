@@ -36,8 +36,10 @@ bool LoadClip(const std::filesystem::path& root, const std::string& folder, cons
     }
     const std::string name = value.get<std::string>();
     std::string why;
-    if (!IsAscii(name)) why = "clip file names must be printable ASCII";
-    else if (name.size() < 5 || name.substr(name.size() - 4) != ".wav") why = "clip file names end in .wav";
+    if (!IsAscii(name))
+        why = "clip file names must be printable ASCII";
+    else if (name.size() < 5 || name.substr(name.size() - 4) != ".wav")
+        why = "clip file names end in .wav";
     const std::string file = folder + name;
     if (why.empty() && ResourcePath::Validate(name, why)) ResourcePath::Validate(file, why);
     if (!why.empty()) {
@@ -100,7 +102,8 @@ bool SoundBank::Load(const std::filesystem::path& contentRoot, std::string_view 
 
     if (doc.contains("effects")) {
         const json& effects = doc["effects"];
-        if (!effects.is_object()) Log::Error("sound bank \"" + where + "\": \"effects\" must be an object");
+        if (!effects.is_object())
+            Log::Error("sound bank \"" + where + "\": \"effects\" must be an object");
         else
             for (const auto& [name, entry] : effects.items()) {
                 const std::string at = where + ": effect \"" + name + "\"";
@@ -111,9 +114,11 @@ bool SoundBank::Load(const std::filesystem::path& contentRoot, std::string_view 
                     clips = entry.value("clips", json());
                     const json orderValue = entry.value("order", json("random"));
                     const std::string order = orderValue.is_string() ? orderValue.get<std::string>() : "?";
-                    if (order == "in_turn") group.order = ClipOrder::InTurn;
+                    if (order == "in_turn")
+                        group.order = ClipOrder::InTurn;
                     else if (order != "random") {
-                        Log::Error("sound bank: " + at + ": unknown order \"" + order + "\" (random, in_turn)");
+                        Log::Error("sound bank: " + at + ": unknown order \"" + order +
+                                   "\" (random, in_turn)");
                         continue;
                     }
                     const json loop = entry.value("loop", json(false));
@@ -142,7 +147,8 @@ bool SoundBank::Load(const std::filesystem::path& contentRoot, std::string_view 
     }
     if (doc.contains("music")) {
         const json& music = doc["music"];
-        if (!music.is_object()) Log::Error("sound bank \"" + where + "\": \"music\" must be an object");
+        if (!music.is_object())
+            Log::Error("sound bank \"" + where + "\": \"music\" must be an object");
         else
             for (const auto& [name, entry] : music.items()) {
                 const std::string at = where + ": music \"" + name + "\"";
@@ -150,7 +156,8 @@ bool SoundBank::Load(const std::filesystem::path& contentRoot, std::string_view 
                 track.name = name;
                 if (!ReadVolume(entry, at, track.volume)) continue;
                 const json clip = entry.is_object() ? entry.value("clip", json()) : entry;
-                if (LoadClip(contentRoot, folder, clip, at, track.clip)) music_.emplace(name, std::move(track));
+                if (LoadClip(contentRoot, folder, clip, at, track.clip))
+                    music_.emplace(name, std::move(track));
             }
     }
     return true;

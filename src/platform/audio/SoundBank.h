@@ -16,7 +16,7 @@
 namespace sea {
 
 class SoundBank {
-public:
+  public:
     /// Default location of the bank file under the content root.
     static constexpr std::string_view kDefaultFile = "sounds/bank.json";
 
@@ -37,7 +37,7 @@ public:
     /// Names of all effect groups, sorted by their UTF-8 bytes.
     std::vector<std::string> GroupNames() const;
 
-private:
+  private:
     std::map<std::string, SoundGroup, std::less<>> groups_;
     std::map<std::string, MusicTrack, std::less<>> music_;
 };

@@ -8,9 +8,9 @@ namespace sea {
 
 /// One WAV file of the bank, checked to exist when the bank was loaded.
 struct SoundClip {
-    std::string file;             ///< path under the content root, e.g. "sounds/click_btn.wav"
-    std::filesystem::path path;   ///< the file on disk
-    double seconds = 0.0;         ///< playing time
+    std::string file;            ///< path under the content root, e.g. "sounds/click_btn.wav"
+    std::filesystem::path path;  ///< the file on disk
+    double seconds = 0.0;        ///< playing time
 };
 
 /// How a group with several clips chooses the one to fire.

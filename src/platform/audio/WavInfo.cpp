@@ -6,8 +6,12 @@
 namespace sea {
 
 namespace {
-uint32_t U32(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-uint16_t U16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
+uint32_t U32(const unsigned char* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+uint16_t U16(const unsigned char* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
 }  // namespace
 
 double WavInfo::Seconds() const {
@@ -50,7 +54,8 @@ std::optional<WavInfo> WavInfo::Read(const std::filesystem::path& file, std::str
             info.channels = U16(fmt.data() + 2);
             info.sampleRate = int(U32(fmt.data() + 4));
             info.bitsPerSample = U16(fmt.data() + 14);
-            if (info.channels < 1 || info.sampleRate < 1 || (info.bitsPerSample != 8 && info.bitsPerSample != 16)) {
+            if (info.channels < 1 || info.sampleRate < 1 ||
+                (info.bitsPerSample != 8 && info.bitsPerSample != 16)) {
                 why = "unsupported channel count, rate or sample size";
                 return std::nullopt;
             }

@@ -14,12 +14,13 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class AudioMusicTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         files.Clip("a.wav", 0.2);
         files.Clip("b.wav", 0.3);
-        files.Write("sounds/bank.json", R"({"music": {"bgm_a": "a.wav", "bgm_b": {"clip": "b.wav", "volume": 0.5}}})");
+        files.Write("sounds/bank.json",
+                    R"({"music": {"bgm_a": "a.wav", "bgm_b": {"clip": "b.wav", "volume": 0.5}}})");
         audio = std::make_unique<AudioSystem>(AudioOptions{.contentRoot = files.Root(), .useDevice = false});
         ASSERT_TRUE(audio->LoadBank());
         audio->onMusic = [this](const std::string& name) { started.push_back(name); };
@@ -58,7 +59,9 @@ TEST_F(AudioMusicTest, SwitchModesReachTheNewClipThroughUpdates) {
     } cases[] = {
         {MusicSwitch::Immediate, {{0.0f, "bgm_b:1.00", "bgm_b"}, {1.0f, "bgm_b:1.00", "bgm_b"}}, {"bgm_b"}},
         {MusicSwitch::CrossFade,
-         {{0.0f, "bgm_a:1.00 bgm_b:0.00", "bgm_b"}, {0.5f, "bgm_a:0.50 bgm_b:0.50", "bgm_b"}, {1.0f, "bgm_b:1.00", "bgm_b"}},
+         {{0.0f, "bgm_a:1.00 bgm_b:0.00", "bgm_b"},
+          {0.5f, "bgm_a:0.50 bgm_b:0.50", "bgm_b"},
+          {1.0f, "bgm_b:1.00", "bgm_b"}},
          {"bgm_b"}},
         {MusicSwitch::FadeOutIn,
          {{0.0f, "bgm_a:1.00", "bgm_b"},

@@ -1,10 +1,9 @@
-#include "platform/audio/AudioSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioTestFiles.h"
 #include "platform/core/Log.h"
 
@@ -17,7 +16,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // A silent system on a bank of: "tap" (0.5 s), "trio" (three clips of 0.1, 0.2 and 0.3 s,
 // in turn), "dice" (the same three clips, random), "hum" (looping), "错误音" (0.25 s).
 class AudioSystemTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         files.Clip("tap.wav", 0.5);
@@ -165,7 +164,8 @@ TEST_F(AudioSystemTest, InTurnGroupCyclesItsClips) {
         audio->Play("trio");
         clips.push_back(audio->Instances().back().clip);
     }
-    EXPECT_EQ(clips, (std::vector<std::string>{"sounds/t1.wav", "sounds/t2.wav", "sounds/t3.wav", "sounds/t1.wav"}));
+    EXPECT_EQ(clips,
+              (std::vector<std::string>{"sounds/t1.wav", "sounds/t2.wav", "sounds/t3.wav", "sounds/t1.wav"}));
     EXPECT_FLOAT_EQ(audio->Instances()[1].remaining, 0.2f);
 }
 
@@ -196,7 +196,8 @@ TEST_F(AudioSystemTest, GainCombinesGroupPlayMasterAndEffectSettings) {
         audio->SetMasterVolume(c.master);
         audio->SetEffectsVolume(c.effects);
         audio->SetEffectsOn(c.on);
-        EXPECT_FLOAT_EQ(audio->EffectGain(audio->Instances()[0].volume), c.expected) << c.master << " " << c.effects;
+        EXPECT_FLOAT_EQ(audio->EffectGain(audio->Instances()[0].volume), c.expected)
+            << c.master << " " << c.effects;
     }
 }
 

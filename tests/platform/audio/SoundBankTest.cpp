@@ -1,11 +1,10 @@
-#include "platform/audio/SoundBank.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioTestFiles.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/audio/WavInfo.h"
 #include "platform/core/Log.h"
 
@@ -14,7 +13,7 @@ using namespace sea;
 namespace {
 
 class SoundBankTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         files.Clip("good.wav", 0.5);
@@ -60,13 +59,15 @@ TEST_F(SoundBankTest, BadEntriesAreLoggedAndTheRestLoads) {
         {R"({"volume": 1})", "needs a clip name or a list of them"},
     };
     for (const Case& c : cases) {
-        files.Write("sounds/bank.json", std::string(R"({"effects": {"good": "good.wav", "bad": )") + c.entry + "}}");
+        files.Write("sounds/bank.json",
+                    std::string(R"({"effects": {"good": "good.wav", "bad": )") + c.entry + "}}");
         LogCapture log;
         SoundBank bank;
         EXPECT_TRUE(bank.Load(files.Root()));
         EXPECT_NE(bank.FindGroup("good"), nullptr) << c.entry;
         EXPECT_EQ(bank.FindGroup("bad"), nullptr) << c.entry;
-        EXPECT_TRUE(log.Contains(c.logged)) << c.entry << " logged: " << (log.Lines().empty() ? "" : log.Lines()[0]);
+        EXPECT_TRUE(log.Contains(c.logged))
+            << c.entry << " logged: " << (log.Lines().empty() ? "" : log.Lines()[0]);
     }
 }
 
@@ -114,7 +115,9 @@ TEST(WavInfo, ReadsLengthPastExtraChunks) {
     std::ifstream in(files.Root() / "sounds/plain.wav", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
     // A LIST chunk of odd size (padded) between the format and the data.
-    bytes.insert(36, std::string("LIST\x03\x00\x00\x00" "abc\0", 12));
+    bytes.insert(36, std::string("LIST\x03\x00\x00\x00"
+                                 "abc\0",
+                                 12));
     files.Write("sounds/extra.wav", bytes);
     std::string why;
     auto info = WavInfo::Read(files.Root() / "sounds/extra.wav", why);

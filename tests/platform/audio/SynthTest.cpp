@@ -24,7 +24,9 @@ namespace {
 uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
     return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
 }
-uint16_t U16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
+uint16_t U16(const std::vector<uint8_t>& b, size_t at) {
+    return uint16_t(b[at] | b[at + 1] << 8);
+}
 
 // A small recipe touching every part of the renderer: a chirp, filtered noise, a note
 // sequence with a chord and a hold, tremolo, vibrato, detune and an echo.
@@ -64,7 +66,8 @@ TEST(SynthRender, SameRecipeGivesTheSameBytesAndPeaksAtTheTarget) {
     const Recipe r = ParseRecipe(json::parse(kSmallRecipe), "small");
     ASSERT_EQ(r.clips.size(), 2u);
     const auto a = EncodeWav(RenderClip(r.clips[0], 42), kSampleRate);
-    EXPECT_EQ(a, EncodeWav(RenderClip(ParseRecipe(json::parse(kSmallRecipe), "small").clips[0], 42), kSampleRate));
+    EXPECT_EQ(
+        a, EncodeWav(RenderClip(ParseRecipe(json::parse(kSmallRecipe), "small").clips[0], 42), kSampleRate));
     EXPECT_NE(a, EncodeWav(RenderClip(r.clips[0], 43), kSampleRate));  // the seed drives the noise
     EXPECT_NE(a, EncodeWav(RenderClip(r.clips[1], 42), kSampleRate));  // the variant is pitched up
 
@@ -81,12 +84,13 @@ TEST(SynthRender, SameRecipeGivesTheSameBytesAndPeaksAtTheTarget) {
 }
 
 TEST(SynthRender, LoopIsExactlyItsLengthAndWrapsItsTail) {
-    const Recipe r = ParseRecipe(json::parse(R"({"kind": "music", "clip": {"bpm": 120, "length_beats": 2, "loop": true,
+    const Recipe r =
+        ParseRecipe(json::parse(R"({"kind": "music", "clip": {"bpm": 120, "length_beats": 2, "loop": true,
         "layers": [{"wave": "sine", "notes": "A4 . . A4", "step": 0.5, "env": [0.01, 0.1, 0.5, 0.5]}]}})"),
-                                 "loop");
+                    "loop");
     const auto x = RenderClip(r.clips[0], 1);
     ASSERT_EQ(x.size(), size_t(kSampleRate));  // two beats at 120 bpm
-    EXPECT_NE(x[100], 0.0f);  // the last note's release rings on at the start
+    EXPECT_NE(x[100], 0.0f);                   // the last note's release rings on at the start
 }
 
 TEST(SynthNotes, NamesChordsHoldsAndRests) {
@@ -109,14 +113,16 @@ TEST(SynthRecipe, MistakesAreRefusedWithTheirPlace) {
         const char* doc;
         const char* message;
     } cases[] = {
-        {R"({"clip": {"layers": [{"wave": "sine", "frq": 3}]}})", "x.clips[0].layers[0]: unknown key \"frq\""},
+        {R"({"clip": {"layers": [{"wave": "sine", "frq": 3}]}})",
+         "x.clips[0].layers[0]: unknown key \"frq\""},
         {R"({"clip": {"layers": [{"wave": "organ"}]}})", "unknown wave \"organ\""},
         {R"({"clip": {"layers": [{"wave": "sine", "freq": -5}]}})", "\"freq\" must be from"},
         {R"({"clip": {"layers": [{"notes": "C5 H5"}]}})", "bad note \"H5\" at step 1"},
         {R"({"clip": {"layers": [{"notes": ". - C5"}]}})", "\"-\" with no note to hold at step 1"},
         {R"({"clip": {"loop": true, "layers": [{}]}})", "a looping clip needs"},
         {R"({"clip": {"layers": []}})", "needs a non-empty \"layers\" list"},
-        {R"({"kind": "music", "clips": [{"layers": [{}]}, {"layers": [{}]}]})", "a music track has exactly one clip"},
+        {R"({"kind": "music", "clips": [{"layers": [{}]}, {"layers": [{}]}]})",
+         "a music track has exactly one clip"},
         {R"({"order": "shuffle", "clip": {"layers": [{}]}})", "\"order\" is random or in_turn"},
         {R"({"name": ""})", "\"name\" must not be empty"},
         {R"({"volume": 1})", "needs \"clip\" or \"clips\""},
@@ -135,7 +141,8 @@ TEST(SynthRecipe, MistakesAreRefusedWithTheirPlace) {
 TEST(SynthBank, BuildWritesClipsAndABankTheSoundSystemLoads) {
     test::AudioContent files;
     files.Write("recipes/small.json", kSmallRecipe);
-    files.Write("recipes/tune.json", R"({"kind": "music", "name": "bgm_test", "volume": 0.5, "clip": {"length": 0.5,
+    files.Write("recipes/tune.json",
+                R"({"kind": "music", "name": "bgm_test", "volume": 0.5, "clip": {"length": 0.5,
         "loop": true, "layers": [{"wave": "triangle", "freq": 220, "length": 0.4}]}})");
     files.Write("sounds/stale.wav", "old");
     const auto recipes = ReadRecipes(files.Root() / "recipes");
@@ -162,12 +169,15 @@ TEST(SynthBank, TwoRecipesMayNotMakeTheSameGroup) {
 }
 
 // Every sound the game fires by name, and the music of each scene family.
-const char* const kGameEffects[] = {
-    "click_btn", "dianji", "xiaochenggong", "hecai", "错误音", "chuxian", "daojuchuxian", "按钮弹出", "biaoti",
-    "ok", "成功通关", "失败", "拍照", "咔", "拿物品", "doudou", "笑声", "hailang", "鱼竿", "yusheng", "rushui",
-    "rushui_shuihua", "火烤", "引信燃烧", "咻", "嘣", "shua", "倒沙", "淋浴水声", "船", "船_长", "换装小件",
-    "huanyifu", "倒面粉", "换装"};
-const char* const kGameMusic[] = {"bgm_start", "bgm_level1", "bgm_level2", "bgm_level3", "bgm_level4", "bgm_level5"};
+const char* const kGameEffects[] = {"click_btn", "dianji",         "xiaochenggong", "hecai",    "错误音",
+                                    "chuxian",   "daojuchuxian",   "按钮弹出",      "biaoti",   "ok",
+                                    "成功通关",  "失败",           "拍照",          "咔",       "拿物品",
+                                    "doudou",    "笑声",           "hailang",       "鱼竿",     "yusheng",
+                                    "rushui",    "rushui_shuihua", "火烤",          "引信燃烧", "咻",
+                                    "嘣",        "shua",           "倒沙",          "淋浴水声", "船",
+                                    "船_长",     "换装小件",       "huanyifu",      "倒面粉",   "换装"};
+const char* const kGameMusic[] = {"bgm_start",  "bgm_level1", "bgm_level2",
+                                  "bgm_level3", "bgm_level4", "bgm_level5"};
 
 TEST(SynthBank, ContentRecipesCoverEverySoundTheGamePlays) {
     std::set<std::string> haveEffects, haveMusic;
