@@ -50,8 +50,8 @@ struct Scene {
         TextStyle style;
         style.font = Font::OpenDefault(24);
         style.align = TextAlign::MiddleCenter;
-        const char* lines[] = {"小朋友，一起来堆沙堡吧！", "Tap the bucket to fill it", "海边的贝壳真漂亮 Shells",
-                               "Great job! 你真棒！"};
+        const char* lines[] = {"小朋友，一起来堆沙堡吧！", "Tap the bucket to fill it",
+                               "海边的贝壳真漂亮 Shells", "Great job! 你真棒！"};
         for (int i = 0; i < kTexts; ++i) texts.push_back(TextLayout::Build(lines[i % 4], {300, 40}, style));
     }
 
@@ -69,7 +69,8 @@ struct Scene {
                 const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
                 for (int v = 0; v < 4; ++v) {
                     Vec2 p = corners[v];
-                    vertices.push_back({c + Vec2{p.x * k - p.y * s, p.x * s + p.y * k}, Color::White(), uvs[v]});
+                    vertices.push_back(
+                        {c + Vec2{p.x * k - p.y * s, p.x * s + p.y * k}, Color::White(), uvs[v]});
                 }
                 for (int n : {0, 1, 2, 0, 2, 3}) indices.push_back(n);
                 renderer->DrawTriangles(textures[size_t(i % 4)].get(), vertices.data(), 4, indices.data(), 6);
@@ -90,7 +91,8 @@ Scene& TheScene() {
 
 void BM_Frame(benchmark::State& state) {
     Scene& scene = TheScene();
-    if (!std::filesystem::exists(Font::kDefaultPath)) state.SkipWithError("fonts-wqy-microhei is not installed");
+    if (!std::filesystem::exists(Font::kDefaultPath))
+        state.SkipWithError("fonts-wqy-microhei is not installed");
     const int mode = int(state.range(0));
     for (auto _ : state) {
         scene.renderer->BeginFrame(Color::Hex(0x87CEEBFF));
@@ -131,7 +133,8 @@ void BM_TextLayout(benchmark::State& state) {
     TextLayout::Build("小朋友，一起来堆沙堡吧！Tap the bucket", {300, 40}, style);
     for (auto _ : state)
         for (int i = 0; i < kTexts; ++i)
-            benchmark::DoNotOptimize(TextLayout::Build("小朋友，一起来堆沙堡吧！Tap the bucket", {300, 40}, style));
+            benchmark::DoNotOptimize(
+                TextLayout::Build("小朋友，一起来堆沙堡吧！Tap the bucket", {300, 40}, style));
     (void)scene;
 }
 BENCHMARK(BM_TextLayout)->Unit(benchmark::kMillisecond);

@@ -13,7 +13,7 @@ struct Font::Sized {
     TTF_Font* ttf = nullptr;
     FontMetrics metrics;
     std::unordered_map<char32_t, int> advances;
-    std::unordered_map<uint64_t, int> kerning;  // by (a << 32 | b)
+    std::unordered_map<uint64_t, int> kerning;                  // by (a << 32 | b)
     std::unordered_map<char32_t, std::optional<Glyph>> glyphs;  // nullopt: did not fit the atlas
     std::unique_ptr<GlyphAtlas> atlas;
     ~Sized() {
@@ -36,7 +36,8 @@ std::shared_ptr<Font> Font::Shared(const std::string& path) {
     return font;
 }
 
-Font::Font(std::string path, int pointSize) : path_(std::move(path)), pointSize_(std::clamp(pointSize, 1, kMaxSize)) {
+Font::Font(std::string path, int pointSize)
+    : path_(std::move(path)), pointSize_(std::clamp(pointSize, 1, kMaxSize)) {
     if (TTF_Init() != 0) {
         Log::Error(std::string("Font: cannot start SDL_ttf: ") + TTF_GetError());
         return;
@@ -58,8 +59,8 @@ Font::Sized* Font::At(int size) {
     if (it != sizes_.end()) return it->second.get();
     TTF_Font* ttf = TTF_OpenFont(path_.c_str(), size);
     if (!ttf) {
-        Log::Error("Font: cannot open '" + path_ + "' at size " + std::to_string(size) + ": " + TTF_GetError() +
-                   "; text will not be drawn");
+        Log::Error("Font: cannot open '" + path_ + "' at size " + std::to_string(size) + ": " +
+                   TTF_GetError() + "; text will not be drawn");
         valid_ = false;
         return nullptr;
     }
@@ -91,7 +92,8 @@ int Font::Kerning(char32_t a, char32_t b, int size) {
     const uint64_t key = uint64_t(a) << 32 | b;
     auto it = s->kerning.find(key);
     if (it != s->kerning.end()) return it->second;
-    return s->kerning.emplace(key, TTF_GetFontKerningSizeGlyphs32(s->ttf, Uint32(a), Uint32(b))).first->second;
+    return s->kerning.emplace(key, TTF_GetFontKerningSizeGlyphs32(s->ttf, Uint32(a), Uint32(b)))
+        .first->second;
 }
 
 GlyphAtlas* Font::Atlas(int size) {

@@ -23,14 +23,14 @@ struct Glyph {
 
 /// Vertical metrics of one size, in pixels.
 struct FontMetrics {
-    int ascent = 0;   // baseline below the line top
-    int descent = 0;  // negative: below the baseline
-    int height = 0;   // ascent - descent
-    int lineSkip = 0; // recommended distance between baselines
+    int ascent = 0;    // baseline below the line top
+    int descent = 0;   // negative: below the baseline
+    int height = 0;    // ascent - descent
+    int lineSkip = 0;  // recommended distance between baselines
 };
 
 class Font {
-public:
+  public:
     /// The Chinese and Latin font the game uses.
     static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     /// Largest size accepted; larger requests are clamped.
@@ -48,7 +48,9 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    /// False once the file could not be opened; such a font measures as empty and draws nothing.
     bool IsValid() const { return valid_; }
+    /// The file it was opened from.
     const std::string& Path() const { return path_; }
     /// The size it was opened with (the default for layouts).
     int PointSize() const { return pointSize_; }
@@ -67,7 +69,7 @@ public:
     /// How many glyphs were rasterised so far (all sizes).
     int RasterisedCount() const { return rasterised_; }
 
-private:
+  private:
     struct Sized;
     Font(std::string path, int pointSize);
     Sized* At(int size);

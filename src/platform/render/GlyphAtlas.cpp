@@ -39,8 +39,8 @@ bool GlyphAtlas::Grow(int neededBottom) {
     int height = image_.Height();
     while (height < neededBottom && height < maxHeight_) height = std::min(maxHeight_, height * 2);
     if (height < neededBottom) {
-        Log::Error("Glyph atlas: full at " + std::to_string(image_.Width()) + "x" + std::to_string(image_.Height()) +
-                   "; glyph not drawn");
+        Log::Error("Glyph atlas: full at " + std::to_string(image_.Width()) + "x" +
+                   std::to_string(image_.Height()) + "; glyph not drawn");
         return false;
     }
     Image bigger(image_.Width(), height);

@@ -12,7 +12,7 @@
 namespace sea {
 
 class GlyphAtlas {
-public:
+  public:
     /// An atlas of width x height pixels that may grow to width x maxHeight.
     explicit GlyphAtlas(int width = 1024, int height = 256, int maxHeight = 4096);
 
@@ -28,7 +28,7 @@ public:
     /// layouts of the frame were built, and before reading Size() for texture coordinates.
     std::shared_ptr<Texture> TextureFor(Renderer& renderer);
 
-private:
+  private:
     bool Grow(int neededBottom);
 
     struct Copy {

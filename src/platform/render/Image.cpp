@@ -20,18 +20,24 @@ struct MemorySink {
     size_t position;
 };
 
-Sint64 SinkSize(SDL_RWops* rw) { return Sint64(static_cast<MemorySink*>(rw->hidden.unknown.data1)->bytes->size()); }
+Sint64 SinkSize(SDL_RWops* rw) {
+    return Sint64(static_cast<MemorySink*>(rw->hidden.unknown.data1)->bytes->size());
+}
 
 Sint64 SinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
     auto* s = static_cast<MemorySink*>(rw->hidden.unknown.data1);
-    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(s->position) : Sint64(s->bytes->size());
+    Sint64 base = whence == RW_SEEK_SET   ? 0
+                  : whence == RW_SEEK_CUR ? Sint64(s->position)
+                                          : Sint64(s->bytes->size());
     Sint64 target = base + offset;
     if (target < 0) return SDL_SetError("seek before start");
     s->position = size_t(target);
     return target;
 }
 
-size_t SinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t SinkRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
 
 size_t SinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
     auto* s = static_cast<MemorySink*>(rw->hidden.unknown.data1);
@@ -49,9 +55,9 @@ int SinkClose(SDL_RWops* rw) {
 
 // An SDL surface viewing the picture's pixels (no copy); the picture must outlive it.
 sdl::SurfacePtr ViewAsSurface(const Image& image) {
-    return sdl::SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Bytes()), image.Width(),
-                                                              image.Height(), 32, image.Pitch(),
-                                                              SDL_PIXELFORMAT_RGBA32));
+    return sdl::SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Bytes()),
+                                                              image.Width(), image.Height(), 32,
+                                                              image.Pitch(), SDL_PIXELFORMAT_RGBA32));
 }
 
 uint8_t Blend(uint8_t s, uint8_t d, int sa, int da, int oa) {
@@ -158,11 +164,15 @@ Color Image::GetColor(int x, int y) const {
     return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f};
 }
 
-void Image::SetColor(int x, int y, const Color& c) { SetPixel(x, y, ToRgba8(c)); }
+void Image::SetColor(int x, int y, const Color& c) {
+    SetPixel(x, y, ToRgba8(c));
+}
 
 Rgba8 Image::ToRgba8(const Color& c) {
     // NaN reads as 0.
-    auto ch = [](float v) { return v > 0 ? (v < 1 ? uint8_t(v * 255.0f + 0.5f) : uint8_t(255)) : uint8_t(0); };
+    auto ch = [](float v) {
+        return v > 0 ? (v < 1 ? uint8_t(v * 255.0f + 0.5f) : uint8_t(255)) : uint8_t(0);
+    };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 

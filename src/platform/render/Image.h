@@ -14,7 +14,7 @@ struct SDL_Surface;
 namespace sea {
 
 class Image {
-public:
+  public:
     /// An empty picture (0 x 0).
     Image() = default;
     /// A picture of the given size filled with one pixel value; a negative size gives an empty picture.
@@ -32,12 +32,15 @@ public:
     /// The PNG encoding of the picture; empty and logged on failure.
     std::vector<uint8_t> EncodePng() const;
 
+    /// Size in pixels (0 x 0 when empty).
     int Width() const { return width_; }
     int Height() const { return height_; }
     IntSize Size() const { return {width_, height_}; }
+    /// True for a 0 x 0 picture (what failed loads return).
     bool Empty() const { return width_ <= 0 || height_ <= 0; }
     /// The whole picture as a rectangle.
     IntRect Bounds() const { return {0, 0, width_, height_}; }
+    /// True when (x, y) is a pixel of the picture.
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     /// The pixel at (x, y) from the top left; transparent black outside the picture.
@@ -71,7 +74,7 @@ public:
     /// Converts a 0..1 colour to a pixel (clamped, rounded).
     static Rgba8 ToRgba8(const Color& c);
 
-private:
+  private:
     int width_ = 0, height_ = 0;
     std::vector<Rgba8> pixels_;
 };

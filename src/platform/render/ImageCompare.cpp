@@ -19,8 +19,8 @@ ImageDifference ImageCompare(const Image& a, const Image& b, int tolerance) {
         const Rgba8* pa = a.Row(y);
         const Rgba8* pb = b.Row(y);
         for (int x = 0; x < a.Width(); ++x) {
-            int m = std::max({std::abs(pa[x].r - pb[x].r), std::abs(pa[x].g - pb[x].g), std::abs(pa[x].b - pb[x].b),
-                              std::abs(pa[x].a - pb[x].a)});
+            int m = std::max({std::abs(pa[x].r - pb[x].r), std::abs(pa[x].g - pb[x].g),
+                              std::abs(pa[x].b - pb[x].b), std::abs(pa[x].a - pb[x].a)});
             d.maxDifference = std::max(d.maxDifference, m);
             if (m > tolerance) ++d.pixelsOver;
         }

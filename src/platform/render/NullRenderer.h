@@ -7,7 +7,8 @@
 namespace sea {
 
 class NullRenderer : public Renderer {
-public:
+  public:
+    /// A renderer reporting a width x height output (at least 1 x 1).
     explicit NullRenderer(int width = 1280, int height = 720);
 
     std::string Name() const override { return "null"; }
@@ -24,7 +25,7 @@ public:
     /// Changes the reported size.
     void Resize(int width, int height);
 
-private:
+  private:
     IntSize size_;
     Color clear_ = Color::Clear();
     std::optional<Rect> clip_;

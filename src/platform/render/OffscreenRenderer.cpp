@@ -11,10 +11,11 @@ namespace {
 // The frame lives in a target texture rather than in the renderer's own surface, so that a
 // resize swaps the target and keeps every texture made so far.
 SDL_Texture* MakeTarget(SDL_Renderer* renderer, IntSize size) {
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.w, size.h);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.w, size.h);
     if (!t) {
-        Log::Error("Offscreen renderer: cannot make a " + std::to_string(size.w) + "x" + std::to_string(size.h) +
-                   " frame: " + SDL_GetError());
+        Log::Error("Offscreen renderer: cannot make a " + std::to_string(size.w) + "x" +
+                   std::to_string(size.h) + " frame: " + SDL_GetError());
         return nullptr;
     }
     SDL_SetRenderTarget(renderer, t);

@@ -8,7 +8,7 @@
 namespace sea {
 
 class OffscreenRenderer : public SdlRenderer {
-public:
+  public:
     /// A renderer with a width x height output (at least 1 x 1). Null and logged when SDL cannot make one.
     static std::unique_ptr<OffscreenRenderer> Create(int width = 1280, int height = 720);
     ~OffscreenRenderer() override;
@@ -21,7 +21,7 @@ public:
     /// Changes the output size; textures stay valid. The output is cleared. False and logged on failure.
     bool Resize(int width, int height);
 
-private:
+  private:
     OffscreenRenderer(std::shared_ptr<RenderDevice> device, IntSize size, SDL_Texture* target);
 
     IntSize size_;

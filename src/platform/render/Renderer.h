@@ -26,7 +26,7 @@ struct RenderStats {
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     /// A short name of the backend ("window:opengl", "window:software", "offscreen", "null").
@@ -57,7 +57,7 @@ public:
     /// True when this renderer made the texture (so it can draw it, or would if it drew at all).
     bool Owns(const Texture& texture) const { return texture.BelongsTo(device_); }
 
-protected:
+  protected:
     explicit Renderer(std::shared_ptr<RenderDevice> device) : device_(std::move(device)) {}
 
     /// Shared with the textures this renderer makes; they draw nothing once it is gone.

@@ -9,7 +9,9 @@ namespace sea {
 namespace {
 
 // NaN reads as 0.
-uint8_t ToByte(float v) { return v > 0 ? (v < 1 ? uint8_t(v * 255.0f + 0.5f) : uint8_t(255)) : uint8_t(0); }
+uint8_t ToByte(float v) {
+    return v > 0 ? (v < 1 ? uint8_t(v * 255.0f + 0.5f) : uint8_t(255)) : uint8_t(0);
+}
 
 }  // namespace
 
@@ -47,8 +49,8 @@ void SdlRenderer::DrawTriangles(const Texture* tex, const Vertex* v, int n, cons
     if (indices) {
         for (int i = 0; i < ni; ++i)
             if (indices[i] < 0 || indices[i] >= n) {
-                Log::Error("Renderer: index " + std::to_string(indices[i]) + " outside the " + std::to_string(n) +
-                           " vertices of the call; call dropped");
+                Log::Error("Renderer: index " + std::to_string(indices[i]) + " outside the " +
+                           std::to_string(n) + " vertices of the call; call dropped");
                 ++stats_.dropped;
                 return;
             }
@@ -137,14 +139,16 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Image& image, TextureO
     Image kept = options.keepImage ? image : Image();
     if (image.Empty()) {
         Log::Error("Renderer: cannot make a texture from an empty picture");
-        return std::make_shared<Texture>(Texture::Passkey(), device_, nullptr, image.Size(), options, std::move(kept));
+        return std::make_shared<Texture>(Texture::Passkey(), device_, nullptr, image.Size(), options,
+                                         std::move(kept));
     }
-    SDL_Texture* t = SDL_CreateTexture(Native(), SDL_PIXELFORMAT_RGBA32,
-                                       options.streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                       image.Width(), image.Height());
+    SDL_Texture* t =
+        SDL_CreateTexture(Native(), SDL_PIXELFORMAT_RGBA32,
+                          options.streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                          image.Width(), image.Height());
     if (!t) {
-        Log::Error("Renderer: cannot make a " + std::to_string(image.Width()) + "x" + std::to_string(image.Height()) +
-                   " texture: " + SDL_GetError());
+        Log::Error("Renderer: cannot make a " + std::to_string(image.Width()) + "x" +
+                   std::to_string(image.Height()) + " texture: " + SDL_GetError());
     } else {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, options.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

@@ -11,7 +11,7 @@
 namespace sea {
 
 class SdlRenderer : public Renderer {
-public:
+  public:
     void BeginFrame(Color clear) override;
     void DrawTriangles(const Texture* tex, const Vertex* v, int n, const int* indices, int ni) override;
     void SetClip(std::optional<Rect> clip) override;
@@ -20,7 +20,7 @@ public:
     const RenderStats& Stats() const override { return stats_; }
     IntSize OutputSize() const override;
 
-protected:
+  protected:
     explicit SdlRenderer(std::shared_ptr<RenderDevice> device);
     /// Sends the queued batch to SDL.
     void Flush();
@@ -30,7 +30,7 @@ protected:
     bool InFrame() const { return inFrame_; }
     void SetInFrame(bool in) { inFrame_ = in; }
 
-private:
+  private:
     void ApplyClip();
 
     std::vector<SDL_Vertex> vertices_;

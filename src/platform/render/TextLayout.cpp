@@ -9,7 +9,9 @@ namespace sea {
 namespace {
 
 // The character actually drawn: tabs as spaces; 0 for those that take no room (newline, CR).
-char32_t Drawn(char32_t c) { return c == U'\n' || c == U'\r' ? 0 : c == U'\t' ? U' ' : c; }
+char32_t Drawn(char32_t c) {
+    return c == U'\n' || c == U'\r' ? 0 : c == U'\t' ? U' ' : c;
+}
 
 struct Span {
     int begin, end;
@@ -137,7 +139,9 @@ TextLayout TextLayout::Run(std::string_view utf8, Vec2 boxSize, const TextStyle&
     out.size_ = size;
     out.lineHeight_ = lineHeight;
     const int column = int(style.align) % 3, row = int(style.align) / 3;
-    const float top = std::floor(row == 0 ? 0.0f : row == 1 ? (boxSize.y - height) * 0.5f : boxSize.y - height);
+    const float top = std::floor(row == 0   ? 0.0f
+                                 : row == 1 ? (boxSize.y - height) * 0.5f
+                                            : boxSize.y - height);
     float left = boxSize.x, right = 0;
     for (size_t li = 0; li < spans.size(); ++li) {
         const Span& s = spans[li];
@@ -160,7 +164,9 @@ TextLayout TextLayout::Run(std::string_view utf8, Vec2 boxSize, const TextStyle&
             if (g && !g->atlas.Empty())
                 out.quads_.push_back({{pen + float(g->offsetX), line.y + float(g->offsetY), float(g->atlas.w),
                                        float(g->atlas.h)},
-                                      g->atlas, text[size_t(i)], int(li)});
+                                      g->atlas,
+                                      text[size_t(i)],
+                                      int(li)});
             pen += float(m.advance[size_t(i)]);
         }
     }
@@ -211,7 +217,8 @@ void TextLayout::Draw(Renderer& renderer, Vec2 origin, Color tint) const {
     vertices.clear();
     indices.clear();
     AppendVertices(origin, tint, vertices, indices);
-    renderer.DrawTriangles(texture.get(), vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+    renderer.DrawTriangles(texture.get(), vertices.data(), int(vertices.size()), indices.data(),
+                           int(indices.size()));
 }
 
 }  // namespace sea

@@ -13,8 +13,17 @@
 namespace sea {
 
 /// Where the block of lines sits in its box.
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                       LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 /// How a text is laid out.
 struct TextStyle {
@@ -47,7 +56,7 @@ struct TextLine {
 };
 
 class TextLayout {
-public:
+  public:
     /// An empty layout.
     TextLayout() = default;
     /// Lays out text in a box of boxSize pixels. A missing or invalid font gives no lines and no quads.
@@ -55,7 +64,9 @@ public:
     /// Only measures (no rasterising): lines and extent at style.size (or its best fit).
     static TextLayout Measure(std::string_view utf8, Vec2 boxSize, const TextStyle& style);
 
+    /// Glyphs to draw, in reading order (blank characters have none).
     const std::vector<GlyphQuad>& Quads() const { return quads_; }
+    /// Lines from top to bottom; empty for an empty text.
     const std::vector<TextLine>& Lines() const { return lines_; }
     /// The size used (smaller than style.size after a best fit).
     int Size() const { return size_; }
@@ -66,7 +77,8 @@ public:
 
     /// Appends two triangles per glyph, offset by origin and tinted. Texture coordinates are for the
     /// atlas at its current size: take the atlas texture first (AtlasTexture), then append, then draw.
-    void AppendVertices(Vec2 origin, Color tint, std::vector<Vertex>& vertices, std::vector<int>& indices) const;
+    void AppendVertices(Vec2 origin, Color tint, std::vector<Vertex>& vertices,
+                        std::vector<int>& indices) const;
     /// The same through a transform from box pixels to output pixels (rotated, scaled or mirrored text).
     void AppendTransformed(const Mat4& boxToScreen, Color tint, std::vector<Vertex>& vertices,
                            std::vector<int>& indices) const;
@@ -75,7 +87,7 @@ public:
     /// Draws the text with its box's top left at origin.
     void Draw(Renderer& renderer, Vec2 origin, Color tint) const;
 
-private:
+  private:
     static TextLayout Run(std::string_view utf8, Vec2 boxSize, const TextStyle& style, bool rasterise);
 
     std::shared_ptr<Font> font_;

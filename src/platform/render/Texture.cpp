@@ -16,7 +16,9 @@ Texture::~Texture() {
     if (texture_ && !device_.expired()) SDL_DestroyTexture(texture_);
 }
 
-bool Texture::Drawable() const { return texture_ && !device_.expired(); }
+bool Texture::Drawable() const {
+    return texture_ && !device_.expired();
+}
 
 bool Texture::BelongsTo(const std::shared_ptr<RenderDevice>& device) const {
     return device && !device_.owner_before(device) && !device.owner_before(device_);
@@ -44,8 +46,9 @@ bool Texture::Upload(IntRect dirty) {
 
 bool Texture::Update(const Image& source, IntRect rect) {
     if (source.Size() != size_) {
-        Log::Error("Texture: update from a " + std::to_string(source.Width()) + "x" + std::to_string(source.Height()) +
-                   " picture into a " + std::to_string(size_.w) + "x" + std::to_string(size_.h) + " texture");
+        Log::Error("Texture: update from a " + std::to_string(source.Width()) + "x" +
+                   std::to_string(source.Height()) + " picture into a " + std::to_string(size_.w) + "x" +
+                   std::to_string(size_.h) + " texture");
         return false;
     }
     IntRect r = IntRect::Intersect(rect, {0, 0, size_.w, size_.h});

@@ -24,19 +24,21 @@ struct TextureOptions {
 };
 
 class Texture : public std::enable_shared_from_this<Texture> {
-public:
+  public:
     /// Only renderers make textures.
     class Passkey {
         Passkey() = default;
         friend class SdlRenderer;
         friend class NullRenderer;
     };
-    Texture(Passkey, std::weak_ptr<RenderDevice> device, SDL_Texture* texture, IntSize size, TextureOptions options,
-            Image kept);
+    /// Made by a renderer; texture is null when SDL could not make one (it then draws nothing).
+    Texture(Passkey, std::weak_ptr<RenderDevice> device, SDL_Texture* texture, IntSize size,
+            TextureOptions options, Image kept);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    /// Size in pixels, kept after the renderer is gone.
     int Width() const { return size_.w; }
     int Height() const { return size_.h; }
     IntSize Size() const { return size_; }
@@ -49,7 +51,8 @@ public:
 
     /// The kept picture, or nullptr when it was made without keepImage.
     const Image* GetImage() const { return options_.keepImage ? &kept_ : nullptr; }
-    /// The kept picture for in-place edits; call Upload with the changed rectangle after. Null without keepImage.
+    /// The kept picture for in-place edits; call Upload with the changed rectangle after. Null without
+    /// keepImage.
     Image* MutableImage() { return options_.keepImage ? &kept_ : nullptr; }
     /// Sends a rectangle of the kept picture to the GPU. False and logged without a kept picture.
     bool Upload(IntRect dirty);
@@ -64,7 +67,7 @@ public:
     /// The SDL texture; only valid while Drawable(). For backends.
     SDL_Texture* Native() const { return texture_; }
 
-private:
+  private:
     bool Send(const Image& source, IntRect rect);
 
     std::weak_ptr<RenderDevice> device_;

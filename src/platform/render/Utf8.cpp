@@ -10,7 +10,11 @@ std::u32string DecodeUtf8(std::string_view text) {
     size_t i = 0;
     while (i < n) {
         unsigned char c = s[i];
-        int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        int extra = c < 0x80             ? 0
+                    : (c & 0xE0) == 0xC0 ? 1
+                    : (c & 0xF0) == 0xE0 ? 2
+                    : (c & 0xF8) == 0xF0 ? 3
+                                         : -1;
         if (extra < 0) {
             out.push_back(U'\uFFFD');
             ++i;
@@ -36,15 +40,17 @@ std::u32string DecodeUtf8(std::string_view text) {
 }
 
 bool IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) ||    // radicals, CJK punctuation, kana, ideographs
-           (c >= 0xAC00 && c <= 0xD7AF) ||    // Hangul syllables
-           (c >= 0xF900 && c <= 0xFAFF) ||    // compatibility ideographs
-           (c >= 0xFE30 && c <= 0xFE4F) ||    // compatibility forms
-           (c >= 0xFF00 && c <= 0xFFEF) ||    // fullwidth forms
-           (c >= 0x20000 && c <= 0x3FFFF);    // supplementary ideographs
+    return (c >= 0x2E80 && c <= 0x9FFF) ||  // radicals, CJK punctuation, kana, ideographs
+           (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
+           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+           (c >= 0xFE30 && c <= 0xFE4F) ||  // compatibility forms
+           (c >= 0xFF00 && c <= 0xFFEF) ||  // fullwidth forms
+           (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographs
 }
 
-bool IsBreakSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsBreakSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 namespace {
 
@@ -56,7 +62,8 @@ bool ClosingPunctuation(char32_t c) {
 }
 
 bool OpeningPunctuation(char32_t c) {
-    static constexpr std::u32string_view kOpening = U"([{\uFF08\u300C\u300E\u3010\u300A\u3008\u201C\u2018\u3014\uFF3B\uFF5B";
+    static constexpr std::u32string_view kOpening =
+        U"([{\uFF08\u300C\u300E\u3010\u300A\u3008\u201C\u2018\u3014\uFF3B\uFF5B";
     return kOpening.find(c) != std::u32string_view::npos;
 }
 

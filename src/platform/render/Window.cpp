@@ -17,8 +17,8 @@ std::shared_ptr<Window> Window::Create(const WindowOptions& options) {
     sdl::WindowPtr w(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       options.width, options.height, flags));
     if (!w) {
-        Log::Error("Window: cannot open a " + std::to_string(options.width) + "x" + std::to_string(options.height) +
-                   " window: " + SDL_GetError());
+        Log::Error("Window: cannot open a " + std::to_string(options.width) + "x" +
+                   std::to_string(options.height) + " window: " + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
@@ -30,9 +30,13 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_.get(), title.c_str()); }
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_.get(), title.c_str());
+}
 
-std::string Window::Title() const { return SDL_GetWindowTitle(window_.get()); }
+std::string Window::Title() const {
+    return SDL_GetWindowTitle(window_.get());
+}
 
 IntSize Window::Size() const {
     IntSize s;
@@ -57,7 +61,8 @@ int Window::PollEvents(std::vector<SDL_Event>& out) {
     int count = 0;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_WINDOWEVENT && e.window.windowID == id && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        if (e.type == SDL_WINDOWEVENT && e.window.windowID == id &&
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             resized_ = true;
         out.push_back(e);
         ++count;

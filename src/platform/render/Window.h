@@ -24,13 +24,14 @@ struct WindowOptions {
 };
 
 class Window {
-public:
+  public:
     /// Opens a window (starting SDL's video subsystem). Null and logged when there is no display.
     static std::shared_ptr<Window> Create(const WindowOptions& options = {});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// The title bar text.
     void SetTitle(const std::string& title);
     std::string Title() const;
     /// Size in window units (the units of mouse and touch positions; equal to pixels on desktop).
@@ -43,11 +44,12 @@ public:
     int PollEvents(std::vector<SDL_Event>& out);
     /// Desktop fullscreen on or off; false and logged when refused.
     bool SetFullscreen(bool on);
+    /// True in either fullscreen mode.
     bool IsFullscreen() const;
     /// The SDL window, for the window renderer.
     SDL_Window* Native() const { return window_.get(); }
 
-private:
+  private:
     explicit Window(sdl::WindowPtr window) : window_(std::move(window)) {}
 
     sdl::WindowPtr window_;

@@ -17,7 +17,7 @@ struct WindowRendererOptions {
 };
 
 class WindowRenderer : public SdlRenderer {
-public:
+  public:
     /// A renderer for the window, falling back to software. Null and logged when neither works.
     static std::unique_ptr<WindowRenderer> Create(std::shared_ptr<Window> window,
                                                   const WindowRendererOptions& options = {});
@@ -35,7 +35,7 @@ public:
     void RequestCapture() { captureRequested_ = true; }
     const std::shared_ptr<Window>& GetWindow() const { return window_; }
 
-private:
+  private:
     WindowRenderer(std::shared_ptr<RenderDevice> device, std::shared_ptr<Window> window, std::string driver,
                    bool software);
 

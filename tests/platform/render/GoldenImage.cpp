@@ -21,7 +21,8 @@ Image DifferenceMap(const Image& actual, const Image& golden, int tolerance) {
     for (int y = 0; y < actual.Height(); ++y)
         for (int x = 0; x < actual.Width(); ++x) {
             Rgba8 a = actual.GetPixel(x, y), g = golden.GetPixel(x, y);
-            int d = std::max({std::abs(a.r - g.r), std::abs(a.g - g.g), std::abs(a.b - g.b), std::abs(a.a - g.a)});
+            int d = std::max(
+                {std::abs(a.r - g.r), std::abs(a.g - g.g), std::abs(a.b - g.b), std::abs(a.a - g.a)});
             uint8_t grey = uint8_t((a.r + a.g + a.b) / 12);
             map.SetPixel(x, y, d > tolerance ? Rgba8{255, 0, 0, 255} : Rgba8{grey, grey, grey, 255});
         }
@@ -40,7 +41,8 @@ GoldenResult CheckGolden(const Image& image, const std::string& goldenPath, int 
         return {true, "golden file written: " + goldenPath};
     }
     const std::string stem = golden.stem().string();
-    const fs::path actualDir = options.actualDir.empty() ? fs::temp_directory_path() : fs::path(options.actualDir);
+    const fs::path actualDir =
+        options.actualDir.empty() ? fs::temp_directory_path() : fs::path(options.actualDir);
     const std::string actualPath = (actualDir / (stem + ".actual.png")).string();
     auto keepActual = [&] {
         std::error_code ec;
@@ -61,18 +63,21 @@ GoldenResult CheckGolden(const Image& image, const std::string& goldenPath, int 
     ImageDifference d = ImageCompare(image, expected, tolerance);
     if (d.sameSize && d.fraction <= options.maxFraction) return {true, ""};
     keepActual();
-    std::string why = !d.sameSize ? "size " + std::to_string(image.Width()) + "x" + std::to_string(image.Height()) +
-                                        " differs from the golden " + std::to_string(expected.Width()) + "x" +
-                                        std::to_string(expected.Height())
-                                  : std::to_string(d.pixelsOver) + " pixels (" + std::to_string(d.fraction * 100) +
-                                        "%) differ by more than " + std::to_string(tolerance) + ", at most by " +
-                                        std::to_string(d.maxDifference);
-    if (d.sameSize) DifferenceMap(image, expected, tolerance).SavePng((actualDir / (stem + ".diff.png")).string());
+    std::string why = !d.sameSize
+                          ? "size " + std::to_string(image.Width()) + "x" + std::to_string(image.Height()) +
+                                " differs from the golden " + std::to_string(expected.Width()) + "x" +
+                                std::to_string(expected.Height())
+                          : std::to_string(d.pixelsOver) + " pixels (" + std::to_string(d.fraction * 100) +
+                                "%) differ by more than " + std::to_string(tolerance) + ", at most by " +
+                                std::to_string(d.maxDifference);
+    if (d.sameSize)
+        DifferenceMap(image, expected, tolerance).SavePng((actualDir / (stem + ".diff.png")).string());
     return {false, "mismatch with " + goldenPath + ": " + why + " (actual picture: " + actualPath +
                        "; SEASIDE_UPDATE_GOLDEN=1 rewrites the golden file)"};
 }
 
-void ExpectMatchesGolden(const Image& image, const std::string& goldenPath, int tolerance, float maxFraction) {
+void ExpectMatchesGolden(const Image& image, const std::string& goldenPath, int tolerance,
+                         float maxFraction) {
     const fs::path p(goldenPath);
     GoldenOptions options;
     const char* update = std::getenv("SEASIDE_UPDATE_GOLDEN");

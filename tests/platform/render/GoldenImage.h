@@ -30,6 +30,7 @@ GoldenResult CheckGolden(const Image& image, const std::string& goldenPath, int 
 
 /// A GoogleTest expectation: goldenPath is relative to the source tree ("tests/golden/<name>.png")
 /// unless absolute; actual pictures go to <build>/golden-actual/; SEASIDE_UPDATE_GOLDEN=1 rewrites.
-void ExpectMatchesGolden(const Image& image, const std::string& goldenPath, int tolerance, float maxFraction = 0);
+void ExpectMatchesGolden(const Image& image, const std::string& goldenPath, int tolerance,
+                         float maxFraction = 0);
 
 }  // namespace sea::test

@@ -1,9 +1,8 @@
-#include "platform/render/GoldenImage.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/render/GoldenImage.h"
 #include "platform/render/TempDir.h"
 
 using namespace sea;

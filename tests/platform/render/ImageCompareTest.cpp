@@ -1,6 +1,6 @@
-#include "platform/render/ImageCompare.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/render/ImageCompare.h"
 
 using namespace sea;
 

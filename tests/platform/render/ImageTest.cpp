@@ -1,8 +1,7 @@
-#include "platform/render/Image.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "platform/render/Image.h"
 #include "platform/render/ImageCompare.h"
 #include "platform/render/TempDir.h"
 
@@ -15,7 +14,9 @@ Image Sample() {
     Image img(7, 5);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)
-            img.SetPixel(x, y, {uint8_t(x * 40), uint8_t(y * 60), uint8_t(255 - x * y * 7), uint8_t((x * 37 + y * 91) % 256)});
+            img.SetPixel(x, y,
+                         {uint8_t(x * 40), uint8_t(y * 60), uint8_t(255 - x * y * 7),
+                          uint8_t((x * 37 + y * 91) % 256)});
     img.SetPixel(0, 0, {255, 255, 255, 0});
     img.SetPixel(1, 0, {12, 34, 56, 1});
     return img;
@@ -75,9 +76,9 @@ TEST(Image, BlitClipsOnBothSidesAndBlendsStraightAlpha) {
         IntRect src;
         int dx, dy;
         bool blend;
-        Rgba8 atInside;   // destination pixel (1, 1)
-        Rgba8 atCorner;   // destination pixel (0, 0)
-        Rgba8 atFar;      // destination pixel (2, 2)
+        Rgba8 atInside;  // destination pixel (1, 1)
+        Rgba8 atCorner;  // destination pixel (0, 0)
+        Rgba8 atFar;     // destination pixel (2, 2)
     };
     const Rgba8 red{255, 0, 0, 255}, halfRed{255, 0, 0, 128}, blue{0, 0, 255, 255};
     const Case cases[] = {

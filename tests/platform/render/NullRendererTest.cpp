@@ -1,7 +1,6 @@
-#include "platform/render/NullRenderer.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/render/NullRenderer.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/TestQuads.h"
 

@@ -1,11 +1,10 @@
-#include "platform/render/OffscreenRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "platform/core/Log.h"
 #include "platform/render/ImageCompare.h"
+#include "platform/render/OffscreenRenderer.h"
 #include "platform/render/TempDir.h"
 #include "platform/render/TestQuads.h"
 
@@ -35,7 +34,7 @@ Image Checker() {
 constexpr Rgba8 kBlack{0, 0, 0, 255};
 
 class OffscreenRendererTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         r = OffscreenRenderer::Create(64, 48);
         ASSERT_TRUE(r);
@@ -62,9 +61,9 @@ TEST_F(OffscreenRendererTest, SolidTexturedAndTintedQuadsLandWhereAsked) {
     ExpectPixel(img, 19, 19, {255, 0, 0, 255});
     ExpectPixel(img, 20, 20, kBlack);
     ExpectPixel(img, 3, 10, kBlack);
-    ExpectPixel(img, 33, 7, {255, 0, 0, 255});   // texel (0, 0)
-    ExpectPixel(img, 42, 7, {0, 255, 0, 255});   // texel (1, 0)
-    ExpectPixel(img, 33, 16, {0, 0, 255, 255});  // texel (0, 1)
+    ExpectPixel(img, 33, 7, {255, 0, 0, 255});          // texel (0, 0)
+    ExpectPixel(img, 42, 7, {0, 255, 0, 255});          // texel (1, 0)
+    ExpectPixel(img, 33, 16, {0, 0, 255, 255});         // texel (0, 1)
     ExpectPixel(img, 42, 16, {128, 128, 128, 255}, 2);  // half white over black
     ExpectPixel(img, 8, 34, {51, 153, 255, 255});
     ExpectPixel(img, 14, 34, kBlack);
@@ -73,9 +72,9 @@ TEST_F(OffscreenRendererTest, SolidTexturedAndTintedQuadsLandWhereAsked) {
 TEST_F(OffscreenRendererTest, AlphaBlendsNormallyWithStraightColours) {
     auto half = r->CreateTexture(Image(2, 2, {255, 255, 255, 128}));
     r->BeginFrame(Color::White());
-    DrawQuad(*r, nullptr, {0, 0, 10, 10}, {0, 0, 1, 0.5f});   // 50 % blue
+    DrawQuad(*r, nullptr, {0, 0, 10, 10}, {0, 0, 1, 0.5f});      // 50 % blue
     DrawQuad(*r, half.get(), {20, 0, 10, 10}, {0, 0, 0, 0.5f});  // black texel at 128/255 * 0.5
-    DrawQuad(*r, nullptr, {40, 0, 10, 10}, {1, 0, 0, 0});     // invisible
+    DrawQuad(*r, nullptr, {40, 0, 10, 10}, {1, 0, 0, 0});        // invisible
     r->EndFrame();
     Image img = r->Capture();
     ExpectPixel(img, 5, 5, {128, 128, 255, 255}, 2);
@@ -141,7 +140,8 @@ TEST_F(OffscreenRendererTest, BatchesRunsOfTrianglesThatShareATextureAndClip) {
 }
 
 TEST_F(OffscreenRendererTest, UnindexedTrianglesAndBadCallsAreHandled) {
-    const Vertex tri[3] = {{{0, 0}, {1, 1, 1, 1}, {}}, {{20, 0}, {1, 1, 1, 1}, {}}, {{0, 20}, {1, 1, 1, 1}, {}}};
+    const Vertex tri[3] = {
+        {{0, 0}, {1, 1, 1, 1}, {}}, {{20, 0}, {1, 1, 1, 1}, {}}, {{0, 20}, {1, 1, 1, 1}, {}}};
     const int outOfRange[3] = {0, 1, 3};
     LogCapture log;
     r->BeginFrame(Color::Black());

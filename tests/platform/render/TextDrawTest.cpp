@@ -44,9 +44,10 @@ IntRect InkBounds(const Image& img) {
 }
 
 class TextDrawTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        if (!std::filesystem::exists(Font::kDefaultPath)) GTEST_SKIP() << "fonts-wqy-microhei is not installed";
+        if (!std::filesystem::exists(Font::kDefaultPath))
+            GTEST_SKIP() << "fonts-wqy-microhei is not installed";
         r = OffscreenRenderer::Create(400, 120);
         ASSERT_TRUE(r);
     }
@@ -110,7 +111,8 @@ TEST_F(TextDrawTest, GlyphInkSitsOnTheBaselineAtItsBearing) {
         EXPECT_EQ(g.character, c);
         EXPECT_NEAR(g.rect.x, pen + float(minx), 1.0f) << "left of U+" << std::hex << uint32_t(c);
         EXPECT_NEAR(g.rect.y, float(ascent - maxy), 1.0f) << "top of U+" << std::hex << uint32_t(c);
-        EXPECT_NEAR(g.rect.y + g.rect.h, float(ascent - miny), 1.0f) << "bottom of U+" << std::hex << uint32_t(c);
+        EXPECT_NEAR(g.rect.y + g.rect.h, float(ascent - miny), 1.0f)
+            << "bottom of U+" << std::hex << uint32_t(c);
         pen += float(advance);
     }
     TTF_CloseFont(ttf);
@@ -135,7 +137,8 @@ TEST_F(TextDrawTest, TintColoursTheGlyphsAndOriginMovesThem) {
     EXPECT_NEAR(best.g, best.r / 2, 2);
     EXPECT_EQ(best.b, 0);
     Image left = img.Crop({0, 0, 100, 120});
-    EXPECT_EQ(ImageCompare(left, Image(100, 120, {0, 0, 0, 255}), 0).pixelsOver, 0) << "nothing left of the origin";
+    EXPECT_EQ(ImageCompare(left, Image(100, 120, {0, 0, 0, 255}), 0).pixelsOver, 0)
+        << "nothing left of the origin";
 }
 
 TEST_F(TextDrawTest, ATransformMirrorsTheText) {

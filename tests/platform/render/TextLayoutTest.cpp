@@ -1,11 +1,10 @@
-#include "platform/render/TextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/Utf8.h"
 
 using namespace sea;
@@ -15,9 +14,10 @@ namespace {
 constexpr int kSize = 20;
 
 class TextLayoutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        if (!std::filesystem::exists(Font::kDefaultPath)) GTEST_SKIP() << "fonts-wqy-microhei is not installed";
+        if (!std::filesystem::exists(Font::kDefaultPath))
+            GTEST_SKIP() << "fonts-wqy-microhei is not installed";
         font = Font::OpenDefault(kSize);
         ASSERT_TRUE(font->IsValid());
     }
@@ -25,13 +25,15 @@ protected:
     int Width(std::string_view utf8, int size = kSize) {
         std::u32string t = DecodeUtf8(utf8);
         int w = 0;
-        for (size_t i = 0; i < t.size(); ++i) w += font->Advance(t[i], size) + (i ? font->Kerning(t[i - 1], t[i], size) : 0);
+        for (size_t i = 0; i < t.size(); ++i)
+            w += font->Advance(t[i], size) + (i ? font->Kerning(t[i - 1], t[i], size) : 0);
         return w;
     }
     std::vector<std::u32string> LineTexts(const TextLayout& layout, std::string_view utf8) {
         std::u32string t = DecodeUtf8(utf8);
         std::vector<std::u32string> out;
-        for (const TextLine& l : layout.Lines()) out.push_back(t.substr(size_t(l.begin), size_t(l.end - l.begin)));
+        for (const TextLine& l : layout.Lines())
+            out.push_back(t.substr(size_t(l.begin), size_t(l.end - l.begin)));
         return out;
     }
     TextStyle Style(TextAlign align = TextAlign::UpperLeft) {
@@ -59,7 +61,10 @@ TEST_F(TextLayoutTest, WrapsLatinAtWordsAndCjkBetweenCharactersWithinTheBox) {
         {"breaks at the space", "Hello world", Width("Hello w"), {"Hello ", "world"}},
         {"several spaces hang at the line end", "Hello   world", Width("Hello w"), {"Hello   ", "world"}},
         {"chinese breaks between characters", "你好世界朋友", 3 * cjk + 1, {"你好世", "界朋友"}},
-        {"mixed breaks around latin words", "我爱Seaside游戏", Width("Seaside游"), {"我爱", "Seaside游", "戏"}},
+        {"mixed breaks around latin words",
+         "我爱Seaside游戏",
+         Width("Seaside游"),
+         {"我爱", "Seaside游", "戏"}},
         {"no line starts with a closing mark", "你好，世界", 2 * cjk, {"你", "好，", "世界"}},
         {"a word wider than the box breaks by character", "WWWWWW", Width("WW"), {"WW", "WW", "WW"}},
         {"explicit newline", "ab\ncd", 1000, {"ab", "cd"}},

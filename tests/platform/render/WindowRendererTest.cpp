@@ -1,11 +1,10 @@
-#include "platform/render/WindowRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "platform/core/Log.h"
 #include "platform/render/TestQuads.h"
+#include "platform/render/WindowRenderer.h"
 
 using namespace sea;
 
