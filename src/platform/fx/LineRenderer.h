@@ -1,0 +1,57 @@
+#pragma once
+// A line through a list of points, drawn as one strip of triangles. The points are in world
+// space, or in the node's local space (following the node) when useWorldSpace is false. Widths
+// are in world units whatever the hierarchy's scale, and blend from start to end along the
+// line's length, like the colours. Corners are mitred (up to twice the width).
+#include <memory>
+#include <vector>
+
+#include "platform/render/Vertex.h"
+#include "platform/ui/Renderable.h"
+
+namespace sea {
+
+class TypeRegistry;
+
+class LineRenderer : public Renderable {
+public:
+    static void Register(TypeRegistry& registry);
+
+    std::vector<Vec3> positions;
+    bool useWorldSpace = true;
+    float startWidth = 0.1f;
+    float endWidth = 0.1f;
+    Color startColor = Color::White();
+    Color endColor = Color::White();
+    /// Joins the last point back to the first.
+    bool loop = false;
+
+    int PositionCount() const { return int(positions.size()); }
+    /// Grows (new points at the origin) or shrinks the point list.
+    void SetPositionCount(int count);
+    /// Sets one point; an index outside the list is logged and ignored.
+    void SetPosition(int index, Vec3 p);
+    /// One point; the origin (and a logged error) outside the list.
+    Vec3 GetPosition(int index) const;
+    void SetPositions(std::vector<Vec3> points) { positions = std::move(points); }
+    void SetWidth(float start, float end) {
+        startWidth = start;
+        endWidth = end;
+    }
+    /// Stretches this texture region (uv x, y, w, h, y down) along the line; null draws flat colour.
+    void SetTexture(std::shared_ptr<Texture> texture, Rect uv = {0, 0, 1, 1});
+
+    /// The points in world space, repeated points dropped; what the strip is built on.
+    const std::vector<Vec3>& WorldPoints();
+    void Render(RenderContext& ctx) override;
+
+private:
+    std::shared_ptr<Texture> texture_;
+    Rect uv_{0, 0, 1, 1};
+    std::vector<Vec3> world_;      // reused every draw
+    std::vector<float> along_;     // distance from the start, per world point
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace sea
