@@ -51,7 +51,7 @@ class AudioSystem {
     /// Stops everything, closes any device and starts over with `options` (hooks are kept, the bank is
     /// emptied).
     void Reopen(AudioOptions options);
-    /// Stops everything and closes the device; the system goes on silently. Call before SDL_Quit.
+    /// Closes the device; every sound and fade goes on being counted, silently. Call before SDL_Quit.
     void CloseDevice();
     /// True when sound reaches a real device.
     bool HasDevice() const { return device_ != nullptr; }
