@@ -29,9 +29,11 @@ public:
     /// The curve as an easing: progress in [0, 1] maps to the times 0 .. last key time.
     float EvaluateAsEase(float progress) const;
 
+    /// The keys in time order.
     const std::vector<Keyframe>& Keys() const { return keys_; }
     /// Adds a key in time order.
     void AddKey(const Keyframe& key);
+    /// True without keys (such a curve is refused as an easing).
     bool Empty() const { return keys_.empty(); }
 
 private:

@@ -11,6 +11,7 @@ namespace sea {
 template <class Getter, class Setter>
 class AxisAddTween final : public Tween {
 public:
+    /// turnDegrees: Euler angles of the whole turn.
     AxisAddTween(Getter getter, Setter setter, Vec3 turnDegrees, float duration)
         : Tween(duration), get_(std::move(getter)), set_(std::move(setter)), turn_(turnDegrees) {}
 

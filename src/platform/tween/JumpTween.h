@@ -13,6 +13,7 @@ namespace sea {
 template <class Getter, class Setter>
 class JumpTween final : public Tween {
 public:
+    /// height in the property's units; jumps below 1 count as 1.
     JumpTween(Getter getter, Setter setter, Vec3 end, float height, int jumps, float duration)
         : Tween(duration), get_(std::move(getter)), set_(std::move(setter)), value_(end), height_(height),
           jumps_(jumps < 1 ? 1 : jumps) {}

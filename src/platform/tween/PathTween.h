@@ -12,6 +12,7 @@ namespace sea {
 template <class Getter, class Setter>
 class PathTween final : public Tween {
 public:
+    /// Waypoints after the start (offsets from it when relative).
     PathTween(Getter getter, Setter setter, std::vector<Vec3> waypoints, float duration, PathType type)
         : Tween(duration), get_(std::move(getter)), set_(std::move(setter)), waypoints_(std::move(waypoints)),
           type_(type) {}

@@ -10,6 +10,7 @@ namespace sea {
 template <class T, class Getter, class Setter>
 class PropertyTween final : public ValueTween<T> {
 public:
+    /// The start value is read through the getter when the tween begins.
     PropertyTween(Getter getter, Setter setter, T end, float duration)
         : ValueTween<T>(end, duration), get_(std::move(getter)), set_(std::move(setter)) {}
 

@@ -11,6 +11,7 @@ namespace sea {
 
 class Sequence final : public Tween {
 public:
+    /// An empty sequence; it completes on its first update unless something is added.
     Sequence() : Tween(0.0f) {}
 
     /// Adds a tween at the current end. The tween must be new (not started, not nested); the
@@ -29,6 +30,7 @@ public:
     /// A callback at a time; it runs when playing crosses that time.
     bool InsertCallback(float time, TweenCallback callback);
 
+    /// Refused with an error: a sequence has no value of its own to swap.
     void From(bool relative) override;
 
 protected:

@@ -13,6 +13,7 @@ public:
 
     /// The sequence, or nullptr once it is gone.
     Sequence* GetSequence() const { return static_cast<Sequence*>(Get()); }
+    /// The same sequence as a plain tween handle (to nest it in another sequence).
     operator TweenRef() const { return TweenRef(Slot(), Generation()); }
 
     /// Adds a new tween at the current end; the sequence then owns and drives it.
@@ -23,8 +24,10 @@ public:
     bool Insert(float time, TweenRef tween) {
         return With(tween, [time](Sequence& s, Tween& t) { return s.Insert(time, t); });
     }
+    /// Empty time at the end, or at the start shifting everything later.
     bool AppendInterval(float seconds) { Sequence* s = GetSequence(); return s && s->AppendInterval(seconds); }
     bool PrependInterval(float seconds) { Sequence* s = GetSequence(); return s && s->PrependInterval(seconds); }
+    /// A callback at the end, or at a time; it runs when playing crosses that time.
     bool AppendCallback(TweenCallback f) { Sequence* s = GetSequence(); return s && s->AppendCallback(std::move(f)); }
     bool InsertCallback(float time, TweenCallback f) {
         Sequence* s = GetSequence();

@@ -70,10 +70,13 @@ public:
     void OnKill(TweenCallback callback);
 
     // ---- queries ----
+    /// Start delay in seconds.
     float Delay() const { return delay_; }
     /// Length of one loop in seconds.
     float Duration() const { return duration_; }
+    /// Loop count; -1 for endless.
     int Loops() const { return loops_; }
+    /// How the loops play.
     LoopType GetLoopType() const { return loopType_; }
     /// Duration of all loops (infinity for endless loops), without the delay.
     float TotalDuration() const {
@@ -81,11 +84,17 @@ public:
     }
     /// Seconds played since the delay ended.
     float Elapsed() const { return position_; }
+    /// The target set at creation or by SetTarget (empty for none).
     Handle Target() const { return target_; }
+    /// True when it runs on real time.
     bool IsUnscaled() const { return unscaled_; }
+    /// True once it began (its delay ended and start values were read).
     bool IsStarted() const { return started_; }
+    /// True once it reached its end (it stays so while idle with auto-kill off).
     bool IsComplete() const { return completed_; }
+    /// True while paused.
     bool IsPaused() const { return paused_; }
+    /// True once killed; the object lingers only until the manager cleans up.
     bool IsKilled() const { return killed_; }
     /// True while the tween belongs to a sequence, which then drives its time.
     bool IsNested() const { return Parent() != nullptr; }
@@ -97,11 +106,14 @@ public:
     }
 
     // ---- control (root tweens; a nested tween is controlled through its sequence) ----
+    /// Stops advancing until Play (a dead target still ends it).
     void Pause();
+    /// Resumes a paused tween.
     void Play();
     /// Back to the start values and plays again; the delay runs again when includeDelay.
     void Restart(bool includeDelay = true);
-    /// Jumps to a time (seconds after the delay); reaching the end completes the tween.
+    /// Jumps to a time (seconds after the delay) and stays paused unless andPlay; reaching the end
+    /// completes the tween.
     void Goto(float position, bool andPlay = false);
 
 protected:

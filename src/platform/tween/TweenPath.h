@@ -17,7 +17,9 @@ public:
     void Build(std::vector<Vec3> points, PathType type);
     /// The point at a fraction of the length; 0 and 1 give the first and last point exactly.
     Vec3 At(float fraction) const;
+    /// Arc length (curves measured by sampling).
     float Length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
+    /// The points it passes through, the start first.
     const std::vector<Vec3>& Points() const { return points_; }
 
 private:

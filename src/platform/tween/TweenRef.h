@@ -22,20 +22,26 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     /// True while the tween exists (running, waiting, paused or idle at its end).
     bool IsActive() const { return Get() != nullptr; }
+    /// True while it exists, is not paused and has not completed.
     bool IsPlaying() const {
         Tween* t = Get();
         return t && !t->IsPaused() && !t->IsComplete();
     }
+    /// True while it exists idle at its end (auto-kill off).
     bool IsComplete() const { Tween* t = Get(); return t && t->IsComplete(); }
     /// Start delay; 0 for a gone tween.
     float Delay() const { Tween* t = Get(); return t ? t->Delay() : 0.0f; }
     /// One loop's duration; 0 for a gone tween.
     float Duration() const { Tween* t = Get(); return t ? t->Duration() : 0.0f; }
+    /// Seconds played since the delay ended; 0 for a gone tween.
     float Elapsed() const { Tween* t = Get(); return t ? t->Elapsed() : 0.0f; }
+    /// The slot and generation this handle checks.
     uint32_t Slot() const { return slot_; }
     uint32_t Generation() const { return generation_; }
+    /// Same slot and generation: the same tween (or both empty).
     bool operator==(const TweenRefBase& o) const { return slot_ == o.slot_ && generation_ == o.generation_; }
 
+    // Settings and controls forward to the Tween of the same name; all are no-ops once it is gone.
     Derived SetDelay(float s) { if (auto* t = Get()) t->SetDelay(s); return Self(); }
     Derived AddDelay(float s) { if (auto* t = Get()) t->AddDelay(s); return Self(); }
     Derived SetEase(Ease e) { if (auto* t = Get()) t->SetEase(e); return Self(); }
