@@ -16,8 +16,8 @@ namespace {
 // One call as asked for: what to run, when, and how it is scheduled again.
 struct Call {
     DeferredCall::Action action;
-    double due;        // game time
-    long frame;        // the frame that scheduled it
+    double due;  // game time
+    long frame;  // the frame that scheduled it
     std::string tag;
     sea::Handle owner;
     bool guarded;
@@ -88,8 +88,9 @@ void Purge(State& s) {
 void Fire(uint64_t key, const std::shared_ptr<Call>& call);
 
 sea::DeferredScheduler::Id Post(State& s, uint64_t key, const std::shared_ptr<Call>& call, float delay) {
-    return s.engine->Deferred().Schedule(delay, [key, call] { Fire(key, call); },
-                                         sea::DeferredScheduler::Options{call->tag, call->owner, false});
+    return s.engine->Deferred().Schedule(
+        delay, [key, call] { Fire(key, call); },
+        sea::DeferredScheduler::Options{call->tag, call->owner, false});
 }
 
 void Fire(uint64_t key, const std::shared_ptr<Call>& call) {
@@ -131,8 +132,8 @@ void Schedule(float delay, DeferredCall::Action action, std::string tag, sea::Ha
     if (s->entries.size() >= s->purgeAt) Purge(*s);
     const sea::Clock& clock = s->engine->Time();
     delay = std::max(delay, 0.0f);
-    auto call = std::make_shared<Call>(
-        Call{std::move(action), clock.Time() + double(delay), clock.FrameCount(), std::move(tag), owner, guarded});
+    auto call = std::make_shared<Call>(Call{std::move(action), clock.Time() + double(delay),
+                                            clock.FrameCount(), std::move(tag), owner, guarded});
     const uint64_t key = s->nextKey++;
     Entry entry;
     entry.scene = s->engine->ActiveScene();
@@ -143,9 +144,13 @@ void Schedule(float delay, DeferredCall::Action action, std::string tag, sea::Ha
 
 }  // namespace
 
-void DeferredCall::Run(float delay, Action action) { Schedule(delay, std::move(action), {}, {}, true); }
+void DeferredCall::Run(float delay, Action action) {
+    Schedule(delay, std::move(action), {}, {}, true);
+}
 
-void DeferredCall::Run(Action action, float delay) { Schedule(delay, std::move(action), {}, {}, true); }
+void DeferredCall::Run(Action action, float delay) {
+    Schedule(delay, std::move(action), {}, {}, true);
+}
 
 void DeferredCall::Run(float delay, const std::string& tag, Action action) {
     Schedule(delay, std::move(action), tag, {}, true);
@@ -155,7 +160,9 @@ void DeferredCall::Run(float delay, const sea::Object& owner, Action action) {
     Schedule(delay, std::move(action), {}, owner.GetHandle(), true);
 }
 
-void DeferredCall::SkipFrame(Action action) { Schedule(0, std::move(action), {}, {}, false); }
+void DeferredCall::SkipFrame(Action action) {
+    Schedule(0, std::move(action), {}, {}, false);
+}
 
 void DeferredCall::Kill(const std::vector<std::string>& tags) {
     State* s = Current();

@@ -21,7 +21,7 @@ class Object;
 namespace seaside {
 
 class DeferredCall {
-public:
+  public:
     using Action = std::function<void()>;
 
     /// Runs `action` once after `delay` seconds of game time.

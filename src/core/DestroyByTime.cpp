@@ -4,8 +4,12 @@
 
 namespace seaside {
 
-void DestroyByTime::OnFirstFrame() { sea::Engine::Get().Invoke(*this, "DestorySelf", time); }
+void DestroyByTime::OnFirstFrame() {
+    sea::Engine::Get().Invoke(*this, "DestorySelf", time);
+}
 
-void DestroyByTime::DestorySelf() { sea::Engine::Get().Destroy(GetNode()); }
+void DestroyByTime::DestorySelf() {
+    sea::Engine::Get().Destroy(GetNode());
+}
 
 }  // namespace seaside

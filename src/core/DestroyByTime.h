@@ -5,7 +5,7 @@
 namespace seaside {
 
 class DestroyByTime : public sea::Component {
-public:
+  public:
     /// Seconds of game time between the first frame and the destruction.
     float time = 1.5f;
 

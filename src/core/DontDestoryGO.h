@@ -9,7 +9,7 @@
 namespace seaside {
 
 class DontDestoryGO : public sea::Component {
-public:
+  public:
     /// The key; empty means the node's name.
     std::string keyName;
 

@@ -7,7 +7,7 @@
 namespace seaside {
 
 class EnableIosAndroid : public sea::Component {
-public:
+  public:
     std::vector<sea::Ref<sea::Node>> iosItems;
     std::vector<sea::Ref<sea::Node>> androidItems;
 

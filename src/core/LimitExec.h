@@ -11,7 +11,7 @@
 namespace seaside {
 
 class LimitExec : public Singleton<LimitExec> {
-public:
+  public:
     struct Record {
         std::string key;
         float lastExecTime = 0;  // game time of the last pass
@@ -22,7 +22,7 @@ public:
     /// Whether `component` may do `key` now, with at least `intervalTime` seconds between passes.
     static bool IsUsable(const std::string& key, float intervalTime, const sea::Component& component);
 
-private:
+  private:
     bool IsUsableAt(const std::string& key, float intervalTime, const sea::Component& component, float now);
 };
 

@@ -7,7 +7,7 @@
 namespace seaside {
 
 class LoopExec {
-public:
+  public:
     /// Game time of the last run; the lowest finite float before the first.
     float lastTime = std::numeric_limits<float>::lowest();
 

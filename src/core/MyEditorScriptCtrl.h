@@ -5,7 +5,7 @@
 namespace seaside {
 
 class MyEditorScriptCtrl : public sea::Component {
-public:
+  public:
     bool isPlayOnEditor = true;
     sea::SceneEvent finEvent;
 

@@ -4,6 +4,8 @@
 
 namespace seaside {
 
-int MyLayerMask::Get(std::string_view layerName) { return int(sea::LayerMask::Get(layerName).bits); }
+int MyLayerMask::Get(std::string_view layerName) {
+    return int(sea::LayerMask::Get(layerName).bits);
+}
 
 }  // namespace seaside

@@ -5,7 +5,7 @@
 namespace seaside {
 
 class MyLayerMask {
-public:
+  public:
     /// The bit mask of the named layer; 0 (logged) when no layer has that name.
     static int Get(std::string_view layerName);
 };

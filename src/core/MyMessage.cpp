@@ -7,7 +7,10 @@ namespace seaside {
 
 MyMessage::MyMessage(sea::Ref<sea::Node> target, std::string name, std::string componentName,
                      sea::Ref<sea::Node> argument)
-    : TargetGO(target), MessageName(std::move(name)), ComponentName(std::move(componentName)), value(argument) {}
+    : TargetGO(target),
+      MessageName(std::move(name)),
+      ComponentName(std::move(componentName)),
+      value(argument) {}
 
 MyMessage::MyMessage(sea::Ref<sea::Node> target, std::string name, const sea::Component& component)
     : TargetGO(target), MessageName(std::move(name)), ComponentName(component.TypeName()) {}

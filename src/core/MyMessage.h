@@ -11,7 +11,7 @@
 namespace seaside {
 
 class MyMessage {
-public:
+  public:
     sea::Ref<sea::Node> TargetGO;
     std::string MessageName = "Play";
     std::string ComponentName;
@@ -35,7 +35,8 @@ public:
     /// component name, nothing is sent unless `go` has a component of that type. False only when
     /// `go` is unset or gone.
     static bool SendMessageOneTime(const sea::Ref<sea::Node>& go, const std::string& message,
-                                   const std::string& componentName = {}, const sea::Ref<sea::Node>& value = {});
+                                   const std::string& componentName = {},
+                                   const sea::Ref<sea::Node>& value = {});
 
     /// Points references into a copied subtree at the copies.
     void RemapRefs(const sea::RefRemap& m);

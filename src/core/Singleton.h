@@ -15,7 +15,7 @@ namespace seaside {
 
 template <class T>
 class Singleton : public sea::Component {
-public:
+  public:
     /// The registered T if it still exists, else the first T in the loaded scenes, else a new
     /// node "(singleton) <type name>" in the active scene with a T on it. Null only without an engine.
     static T* Instance() {
@@ -38,14 +38,14 @@ public:
     /// Set when any instance of T has been destroyed (kept for parity; nothing reads it).
     static inline bool applicationIsQuitting = false;
 
-protected:
+  protected:
     /// Sets applicationIsQuitting; a subclass that overrides it should call this one.
     void OnDestroyed() override { applicationIsQuitting = true; }
 
     /// The registered instance; a subclass may register itself when created.
     static inline sea::Ref<T> _instance;
 
-private:
+  private:
     static std::string TypeName() {
         const sea::TypeInfo* t = sea::TypeRegistry::Instance().Find<T>();
         return t ? t->Name() : std::string(typeid(T).name());
