@@ -19,12 +19,15 @@ struct EnumNames<AnimationWrap> {
 };
 
 struct AnimationClip {
+    /// What Play and PlayClip look it up by.
     std::string name;
     /// Seconds per pass; 0 takes the last key's time.
     float length = 0;
+    /// How passes follow each other.
     AnimationWrap wrap = AnimationWrap::Once;
     /// Passes played by Loop and PingPong before the clip ends; 0 repeats without end.
     int repeat = 0;
+    /// The animated properties.
     std::vector<AnimationTrack> tracks;
 
     /// Seconds per pass (explicit, or the latest key).

@@ -34,6 +34,7 @@ struct EnumNames<KeyInterpolation> {
                                                                            {"Smooth", KeyInterpolation::Smooth}};
 };
 
+/// One key: its time in the clip and its value (numbers, or a picture path for sprite keys).
 struct AnimationKey {
     float time = 0;
     float value[4] = {0, 0, 0, 0};
@@ -42,14 +43,17 @@ struct AnimationKey {
 
 class AnimationTrack {
 public:
+    /// The animated node: a path below the animation's node, "" for that node itself.
     std::string path;
     AnimatedProperty property = AnimatedProperty::Position;
+    /// How values blend between keys (sprite and active keys always hold).
     KeyInterpolation interpolation = KeyInterpolation::Linear;
     /// How many numbers each key carries (2 or 3 for position, 1 to 3 for scale ...).
     int components = 1;
 
     /// Keys in any order; they are sorted by time.
     void SetKeys(std::vector<AnimationKey> keys);
+    /// The keys in time order.
     const std::vector<AnimationKey>& Keys() const { return keys_; }
     /// The last key's time (0 without keys).
     float EndTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }

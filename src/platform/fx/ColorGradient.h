@@ -11,10 +11,12 @@ namespace sea {
 
 class ColorGradient {
 public:
+    /// A colour at a time in 0..1.
     struct ColorKey {
         float time = 0;
         Color color;  // its alpha is ignored: alpha has its own keys
     };
+    /// An alpha at a time in 0..1.
     struct AlphaKey {
         float time = 0;
         float alpha = 1;
@@ -26,9 +28,13 @@ public:
 
     /// The colour at t (clamped to [0, 1]); allocation-free.
     Color Evaluate(float t) const;
+    /// No keys at all (opaque white everywhere).
     bool Empty() const { return colors_.empty() && alphas_.empty(); }
+    /// The colour keys in time order.
     const std::vector<ColorKey>& ColorKeys() const { return colors_; }
+    /// The alpha keys in time order.
     const std::vector<AlphaKey>& AlphaKeys() const { return alphas_; }
+    /// Same keys, in the same order.
     bool operator==(const ColorGradient& o) const;
 
 private:

@@ -21,14 +21,18 @@ class TypeRegistry;
 
 class KeyframeAnimation : public Component {
 public:
+    /// Registers the fields and methods for scene data.
     static void Register(TypeRegistry& registry);
 
+    /// The clips it can play, by name.
     std::vector<AnimationClip> clips;
     /// The clip Play() and enabling play; empty means the first clip.
     std::string defaultClip;
+    /// Plays the default clip each time the component becomes active and enabled.
     bool playOnEnable = true;
     /// Time factor; negative values count as 0.
     float speed = 1;
+    /// Advances in real time, unaffected by the time scale.
     bool useUnscaledTime = false;
     /// Raised with the clip's name when a clip ends by itself.
     SceneEventT<std::string> onClipEnd;
@@ -42,17 +46,22 @@ public:
     void PlayClip(const std::string& clip) { Play(clip); }
     /// Stops where it is; the pose stays and no end event is raised.
     void Stop();
+    /// Playing any clip.
     bool IsPlaying() const { return playing_; }
+    /// Playing the clip of that name.
     bool IsPlaying(std::string_view clip) const;
     /// The clip playing or last played; empty before the first Play.
     std::string CurrentClip() const;
     /// Seconds into the current clip's run (passes included), before speed is applied to the step.
     float Elapsed() const { return elapsed_; }
+    /// The clip of that name, or nullptr.
     const AnimationClip* FindClip(std::string_view name) const;
     /// Moves the playing clip on by dt seconds of animation time and writes the pose.
     void Advance(float dt);
 
+    /// Plays the default clip when playOnEnable is set and there are clips.
     void OnEnabled() override;
+    /// Advances the playing clip by the frame's delta.
     void OnLateTick() override;
 
 private:

@@ -15,17 +15,25 @@ class TypeRegistry;
 
 class LineRenderer : public Renderable {
 public:
+    /// Registers the fields for scene data (after Renderable).
     static void Register(TypeRegistry& registry);
 
+    /// The points, in world space or the node's local space.
     std::vector<Vec3> positions;
+    /// False: the points are local and the line moves, turns and scales with its node.
     bool useWorldSpace = true;
+    /// World units across at the first point.
     float startWidth = 0.1f;
+    /// World units across at the last point.
     float endWidth = 0.1f;
+    /// Colour at the first point, blended along the length.
     Color startColor = Color::White();
+    /// Colour at the last point.
     Color endColor = Color::White();
     /// Joins the last point back to the first.
     bool loop = false;
 
+    /// Number of points.
     int PositionCount() const { return int(positions.size()); }
     /// Grows (new points at the origin) or shrinks the point list.
     void SetPositionCount(int count);
@@ -33,7 +41,9 @@ public:
     void SetPosition(int index, Vec3 p);
     /// One point; the origin (and a logged error) outside the list.
     Vec3 GetPosition(int index) const;
+    /// Replaces every point.
     void SetPositions(std::vector<Vec3> points) { positions = std::move(points); }
+    /// Sets both widths (world units).
     void SetWidth(float start, float end) {
         startWidth = start;
         endWidth = end;
@@ -43,6 +53,7 @@ public:
 
     /// The points in world space, repeated points dropped; what the strip is built on.
     const std::vector<Vec3>& WorldPoints();
+    /// Draws the strip in one batch; nothing for fewer than two distinct points.
     void Render(RenderContext& ctx) override;
 
 private:

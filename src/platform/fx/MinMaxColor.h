@@ -17,6 +17,7 @@ struct MinMaxColor {
     constexpr MinMaxColor(Color a, Color b) : min(a), max(b) {}
     constexpr bool operator==(const MinMaxColor&) const = default;
 
+    /// Both colours equal: no random draw is needed.
     constexpr bool IsConstant() const { return min == max; }
     /// The colour for a draw: one random blend between the two; a constant draws nothing.
     Color Sample(ParticleRandom& rng) const { return IsConstant() ? min : Color::Lerp(min, max, rng.Value()); }

@@ -16,11 +16,10 @@ struct MinMaxFloat {
     constexpr MinMaxFloat(float lo, float hi) : min(lo), max(hi) {}
     constexpr bool operator==(const MinMaxFloat&) const = default;
 
+    /// Both bounds equal: no random draw is needed.
     constexpr bool IsConstant() const { return min == max; }
     /// The value for a draw; a constant consumes no random number.
     float Sample(ParticleRandom& rng) const { return IsConstant() ? min : rng.Range(min, max); }
-    /// The larger bound (for sizing buffers and worst cases).
-    constexpr float Largest() const { return min > max ? min : max; }
 };
 
 template <>

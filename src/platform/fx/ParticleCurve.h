@@ -17,8 +17,11 @@ public:
 
     /// The factor at t; 1 for an empty curve.
     float Evaluate(float t) const { return curve_.Empty() ? 1.0f : curve_.Evaluate(t); }
+    /// No keys (1 everywhere).
     bool Empty() const { return curve_.Empty(); }
+    /// The underlying keyframed curve.
     const AnimationCurve& Curve() const { return curve_; }
+    /// Same keys and tangents.
     bool operator==(const ParticleCurve& o) const;
 
 private:

@@ -38,6 +38,7 @@ struct EnumNames<SimulationSpace> {
 
 class ParticleSystem : public Renderable {
 public:
+    /// Registers the fields and methods for scene data (after Renderable).
     static void Register(TypeRegistry& registry);
 
     // ---- main ----
@@ -49,14 +50,20 @@ public:
     bool playOnAwake = true;
     /// Seconds between Play and the start of the first cycle.
     float startDelay = 0;
+    /// Seconds a particle lives, drawn per particle.
     MinMaxFloat startLifetime{5};
+    /// Units per second along the shape's direction, drawn per particle.
     MinMaxFloat startSpeed{5};
+    /// Units across, drawn per particle.
     MinMaxFloat startSize{1};
     /// Degrees, counter-clockwise.
     MinMaxFloat startRotation{0};
+    /// Drawn per particle.
     MinMaxColor startColor;
+    /// Times 9.81 units per second squared, down on screen.
     float gravityModifier = 0;
     SimulationSpace simulationSpace = SimulationSpace::Local;
+    /// Advances in real time, so a paused game (time scale 0) still shows it moving.
     bool useUnscaledTime = false;
     /// The pool size: particles beyond it are not emitted.
     int maxParticles = 1000;
@@ -66,7 +73,9 @@ public:
     // ---- emission and shape ----
     /// Particles per second, spread evenly over time.
     float rateOverTime = 10;
+    /// Extra particles at set times of each cycle.
     std::vector<ParticleBurst> bursts;
+    /// Where particles start and which way they fly.
     ParticleShape shape;
 
     // ---- over the particle's lifetime ----
@@ -103,11 +112,13 @@ public:
     /// Played and neither stopped, paused nor finished (a finished one-shot stops playing once
     /// its last particle dies).
     bool IsPlaying() const { return playing_ && !paused_; }
+    /// Paused by Pause and not yet played again.
     bool IsPaused() const { return paused_; }
     /// Playing, past the start delay, and inside an emission cycle.
     bool IsEmitting() const { return playing_ && !paused_ && !finished_ && delayLeft_ <= 0; }
     /// Has live particles or will still emit some.
     bool IsAlive() const { return count_ > 0 || (playing_ && !finished_); }
+    /// Particles alive now.
     int ParticleCount() const { return count_; }
     /// A live particle, in the simulation space (0 <= i < ParticleCount()).
     const Particle& GetParticle(int i) const { return pool_[size_t(i)]; }
@@ -125,8 +136,11 @@ public:
     /// Plays every particle system under root (root included, inactive ones too).
     static void PlayAllUnder(Node& root);
 
+    /// Restarts (cleared) when playOnAwake is set.
     void OnEnabled() override;
+    /// Advances by the frame's delta.
     void OnLateTick() override;
+    /// Draws every live particle in one batch; nothing when none is visible.
     void Render(RenderContext& ctx) override;
 
 private:
