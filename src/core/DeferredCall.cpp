@@ -131,7 +131,7 @@ void Schedule(float delay, DeferredCall::Action action, std::string tag, sea::Ha
     if (!action) return;
     if (s->entries.size() >= s->purgeAt) Purge(*s);
     const sea::Clock& clock = s->engine->Time();
-    delay = std::max(delay, 0.0f);
+    if (!(delay > 0)) delay = 0;  // negative and NaN delays mean the next frame
     auto call = std::make_shared<Call>(Call{std::move(action), clock.Time() + double(delay),
                                             clock.FrameCount(), std::move(tag), owner, guarded});
     const uint64_t key = s->nextKey++;

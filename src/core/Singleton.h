@@ -5,6 +5,7 @@
 // The instance is not kept across scene loads: after a load destroys it, the next request
 // finds or creates a new one in the new scene.
 #include <string>
+#include <typeinfo>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
