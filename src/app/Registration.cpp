@@ -1,6 +1,9 @@
 #include "app/Registration.h"
 
 #include "app/devscene/register.h"
+#include "core/register.h"
+#include "core/register_geometry.h"
+#include "core/register_progress_sound.h"
 #include "platform/host/EngineHost.h"
 #include "platform/host/register.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -10,6 +13,9 @@ namespace seaside {
 void RegisterAllTypes() {
     sea::TypeRegistry& r = sea::TypeRegistry::Instance();
     sea::RegisterEngineTypes(r);
+    RegisterCore(r);
+    RegisterGeometry(r);
+    RegisterProgressAndSound(r);
     devscene::Register(r);
 }
 

@@ -34,6 +34,11 @@ public:
     bool IsPending(Id id) const;
     size_t PendingCount() const;
 
+    /// The clock's time at the start of the current frame; delays count from it.
+    void SetNow(double time, double realTime) {
+        lastTime_ = time;
+        lastRealTime_ = realTime;
+    }
     /// Runs what is due at these times. Calls scheduled while running wait for a later pass
     /// unless their delay is already over and they were scheduled before this pass began.
     void Run(double time, double realTime);

@@ -59,6 +59,7 @@ void Engine::RunPhase(FramePhase phase) {
 
 void Engine::Step(float measuredSeconds) {
     clock_.Advance(measuredSeconds);
+    deferred_.SetNow(clock_.Time(), clock_.RealTime());
     RunPhase(FramePhase::Input);
     RunPhase(FramePhase::PointerDispatch);
     RunPhase(FramePhase::Answers);

@@ -1,10 +1,16 @@
 #include "platform/host/register.h"
 
+#include "platform/fx/register.h"
 #include "platform/physics/register.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/widgets/register.h"
 
 namespace sea {
 
-void RegisterEngineTypes(TypeRegistry& registry) { RegisterPhysicsTypes(registry); }
+void RegisterEngineTypes(TypeRegistry& registry) {
+    RegisterPhysicsTypes(registry);
+    RegisterWidgets(registry);
+    RegisterFx(registry);
+}
 
 }  // namespace sea
