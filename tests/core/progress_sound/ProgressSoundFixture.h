@@ -70,10 +70,8 @@ class ProgressSoundTest : public ::testing::Test {
     }
     void TearDown() override {
         engine.reset();
-        sea::AudioSystem& sound = sea::AudioSystem::Instance();
-        sound.StopAll();
-        sound.onSound = nullptr;
-        sound.onSettingsChanged = nullptr;
+        ResetSound(nullptr);  // later tests in this process start from the defaults too
+        sea::AudioSystem::Instance().onSound = nullptr;
         sea::SettingsStore::Instance().ReopenInMemory();
         sea::Log::SetEcho(true);
     }
