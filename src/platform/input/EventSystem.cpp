@@ -7,6 +7,7 @@
 #include "platform/core/Node.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerRaycaster.h"
+#include "platform/input/PotentialDragHandler.h"
 #include "platform/input/ScrollHandler.h"
 #include "platform/input/ScreenPoints.h"
 
@@ -180,6 +181,14 @@ void EventSystem::Press(PointerEventData& d, Node* over) {
     d.pointerPress = handler;
     d.lastPress = handler;
     d.pointerDrag = FindHandler(over, kDragMask);
+    d.useDragThreshold = true;
+    if (Node* drag = d.pointerDrag.Get()) {
+        std::vector<Ref<Component>> list;
+        for (auto& c : drag->Components())
+            if (dynamic_cast<PotentialDragHandler*>(c.get()) && Live(*c)) list.emplace_back(c.get());
+        for (auto& r : list)
+            if (Component* c = r.Get(); c && Live(*c)) dynamic_cast<PotentialDragHandler*>(c)->OnInitializePotentialDrag(d);
+    }
     Execute(handler, PointerHandler::Down, d);
 }
 
@@ -226,7 +235,8 @@ void EventSystem::Drag(PointerEventData& d) {
     if (!drag) return;
     if (!d.dragging) {
         const Vec2 moved = d.position - d.pressPosition;
-        if (moved.SqrLength() < dragThreshold_ * dragThreshold_ || (d.delta.x == 0 && d.delta.y == 0)) return;
+        const float threshold = d.useDragThreshold ? dragThreshold_ : 0.0f;
+        if (moved.SqrLength() < threshold * threshold || (d.delta.x == 0 && d.delta.y == 0)) return;
         d.dragging = true;
         d.eligibleForClick = false;
         Execute(drag, PointerHandler::BeginDrag, d);

@@ -23,6 +23,7 @@ struct PointerEventData {
     Ref<Node> pointerCurrentRaycast;  // the topmost node under the pointer now
     Ref<Node> lastPress;        // the handler of the previous press (for click counts)
     bool dragging = false;
+    bool useDragThreshold = true;     // false: the drag begins with the first movement
     bool eligibleForClick = false;
     int clickCount = 0;
     double clickTime = 0;

@@ -1,5 +1,7 @@
 #include "platform/input/ScreenPoints.h"
 
+#include <cmath>
+
 #include "platform/core/Node.h"
 #include "platform/services/AppServices.h"
 
@@ -24,6 +26,21 @@ Vec2 ScreenPoints::WorldToScreen(Vec3 world) {
     const Vec2 size = ScreenSize();
     const float pixelsPerUnit = size.y / (2 * kOrthoSize);
     return {size.x * 0.5f + world.x * pixelsPerUnit, size.y * 0.5f - world.y * pixelsPerUnit};
+}
+
+std::optional<Vec2> ScreenPoints::ScreenToLocal(const Node& node, Vec2 screen) {
+    // The camera looks along +z: cast that ray into the node's space and meet its z = 0 plane.
+    const Mat4 inv = node.WorldToLocalMatrix();
+    const Vec3 origin = inv.MultiplyPoint(ScreenToWorld(screen));
+    const Vec3 dir = inv.MultiplyVector({0, 0, 1});
+    if (std::abs(dir.z) < 1e-6f) return std::abs(origin.z) < 1e-6f ? std::optional<Vec2>(origin.xy()) : std::nullopt;
+    const float t = -origin.z / dir.z;
+    return Vec2{origin.x + dir.x * t, origin.y + dir.y * t};
+}
+
+bool ScreenPoints::RectContains(const Node& node, Vec2 screen) {
+    auto local = ScreenToLocal(node, screen);
+    return local && node.LocalRect().Contains(*local);
 }
 
 Vec2 ScreenPoints::NodeCentre(const Node& node) {

@@ -2,6 +2,8 @@
 // Screen pixels and the scene: where a screen point lies in the world (through the main camera,
 // z = 0) and where a node's centre appears on screen (a UI node's rectangle centre through its
 // canvas; another node's position through the main camera). Replays and tests aim with these.
+#include <optional>
+
 #include "platform/core/Math.h"
 
 namespace sea {
@@ -16,6 +18,11 @@ public:
     static Vec2 WorldToScreen(Vec3 world);
     /// The centre of a node on screen, in pixels from the top left.
     static Vec2 NodeCentre(const Node& node);
+    /// The point of the node's plane under a screen pixel, in the node's local units; none when
+    /// the plane is seen edge-on.
+    static std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 screen);
+    /// Whether a screen pixel lies inside the node's rectangle.
+    static bool RectContains(const Node& node, Vec2 screen);
 };
 
 }  // namespace sea
