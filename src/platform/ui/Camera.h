@@ -1,0 +1,47 @@
+#pragma once
+// An orthographic camera looking down the world's -z axis from its node's position. The main
+// camera (the one tagged "MainCamera", else the first live camera) decides what the screen
+// shows: orthographicSize is half the view height in world units (5.4 for the 1920 x 1080
+// reference, so that a canvas at 100 UI units per world unit fills it).
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/ui/ViewMapping.h"
+
+namespace sea {
+
+class TypeRegistry;
+
+class Camera : public Component {
+public:
+    static void Register(TypeRegistry& registry);
+
+    /// The main camera, or nullptr when no camera is live.
+    static Camera* Main();
+    /// The mapping of the main camera at the current screen size; without a camera, the
+    /// reference view (centre 0, half height 5.4).
+    static ViewMapping MainView();
+
+    float OrthographicSize() const { return orthographicSize_; }
+    /// Sets half the view height in world units (values <= 0 are refused and logged).
+    void SetOrthographicSize(float size);
+    Color BackgroundColor() const { return backgroundColor_; }
+    void SetBackgroundColor(Color c) { backgroundColor_ = c; }
+
+    /// This camera's mapping at the current screen size.
+    ViewMapping View() const;
+    /// The world point (z = 0) under a screen pixel (from the top left).
+    Vec3 ScreenToWorld(Vec2 pixel) const { return View().ScreenToWorld(pixel); }
+    /// The screen pixel of a world point.
+    Vec2 WorldToScreen(Vec3 world) const { return View().WorldToScreen(world); }
+
+    /// Joins the list of live cameras.
+    void OnEnabled() override;
+    /// Leaves the list of live cameras.
+    void OnDisabled() override;
+
+private:
+    float orthographicSize_ = 5.4f;
+    Color backgroundColor_ = Color::Hex(0x1E2A38FF);
+};
+
+}  // namespace sea

@@ -1,0 +1,55 @@
+#pragma once
+// The base of everything a canvas draws from a UI rectangle: a colour, a tint that widgets set
+// on top of it (pressed, disabled), and whether it catches the pointer. A graphic draws only
+// inside a canvas, at its place in the hierarchy; its alpha is multiplied by the canvas groups
+// above it. A raycast target catches the pointer over its rectangle even when fully transparent.
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/ui/Renderable.h"
+
+namespace sea {
+
+class TypeRegistry;
+class Canvas;
+
+class Graphic : public Renderable {
+public:
+    static void Register(TypeRegistry& registry);
+
+    Color GetColor() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    float Alpha() const { return color_.a; }
+    void SetAlpha(float a) { color_.a = a; }
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    /// A multiplier over the colour, set by widgets for their states (white by default).
+    Color Tint() const { return tint_; }
+    void SetTint(Color t) { tint_ = t; }
+    /// What is drawn: colour times tint.
+    Color DrawColor() const { return color_ * tint_; }
+
+    /// The node's rectangle in its local units.
+    Rect LocalRect() const;
+    /// The nearest enabled canvas at or above the node, or nullptr (then nothing is drawn).
+    Canvas* GetCanvas() const;
+    /// Whether a point in the node's local rectangle coordinates is on this graphic.
+    virtual bool HitTestLocal(Vec2 local) const { return LocalRect().Contains(local); }
+
+    /// Gives the node a UI rectangle when it has none.
+    void OnCreated() override;
+
+protected:
+    /// Draws a quad over a local rectangle, uv (x, y, w, h) over the texture with y down.
+    void DrawLocalRect(RenderContext& ctx, const Texture* texture, Rect local, Rect uv, Color tint) const;
+    /// Draws local-space triangles (2D points in the rectangle's units).
+    void DrawLocalMesh(RenderContext& ctx, const Texture* texture, const std::vector<Vec2>& local,
+                       const std::vector<Vec2>& uv, Color tint, const std::vector<int>& indices) const;
+
+private:
+    Color color_ = Color::White();
+    Color tint_ = Color::White();
+    bool raycastTarget_ = true;
+};
+
+}  // namespace sea

@@ -1,0 +1,84 @@
+#pragma once
+// A graphic showing UTF-8 text (Chinese and Latin) in its rectangle: font size in UI units,
+// nine alignments, wrapping at the rectangle's width, line spacing and best fit (shrinking
+// between bestFitMinSize and the font size until the text fits). Glyphs are laid out at the
+// size the text appears on screen, so they stay crisp at any canvas scale; the layout is kept
+// until the text, its style or its on-screen size changes. The font is a resource path under
+// the content root, or the game's default CJK font when empty.
+#include <memory>
+#include <string>
+
+#include "platform/reflect/FieldTraits.h"
+#include "platform/render/TextLayout.h"
+#include "platform/ui/Graphic.h"
+
+namespace sea {
+
+template <>
+struct EnumNames<TextAlign> {
+    static constexpr std::pair<const char*, TextAlign> entries[] = {
+        {"UpperLeft", TextAlign::UpperLeft},     {"UpperCenter", TextAlign::UpperCenter},
+        {"UpperRight", TextAlign::UpperRight},   {"MiddleLeft", TextAlign::MiddleLeft},
+        {"MiddleCenter", TextAlign::MiddleCenter}, {"MiddleRight", TextAlign::MiddleRight},
+        {"LowerLeft", TextAlign::LowerLeft},     {"LowerCenter", TextAlign::LowerCenter},
+        {"LowerRight", TextAlign::LowerRight}};
+};
+
+class Text : public Graphic {
+public:
+    static void Register(TypeRegistry& registry);
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    /// Size in UI units (at least 1).
+    int FontSize() const { return fontSize_; }
+    void SetFontSize(int size) { fontSize_ = size < 1 ? 1 : size; }
+    TextAlign Alignment() const { return alignment_; }
+    void SetAlignment(TextAlign a) { alignment_ = a; }
+    bool Wrap() const { return wrap_; }
+    void SetWrap(bool on) { wrap_ = on; }
+    float LineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float s) { lineSpacing_ = s; }
+    bool BestFit() const { return bestFit_; }
+    void SetBestFit(bool on) { bestFit_ = on; }
+    int BestFitMinSize() const { return minSize_; }
+    void SetBestFitMinSize(int size) { minSize_ = size < 1 ? 1 : size; }
+    /// The font's resource path; empty for the default font.
+    const std::string& FontPath() const { return font_; }
+    void SetFontPath(std::string path);
+
+    /// The font in use (the default one when the path is empty or cannot be opened).
+    std::shared_ptr<Font> GetFont();
+    /// The layout in UI units: measured at the font size, in the rectangle's size.
+    TextLayout Measure();
+    /// Width and height the text needs in UI units, unwrapped beyond the rectangle's width when
+    /// wrapping is off.
+    Vec2 PreferredSize();
+
+    void Render(RenderContext& ctx) override;
+
+private:
+    TextStyle StyleAt(float pixelsPerUnit);
+
+    std::string text_;
+    int fontSize_ = 14;
+    TextAlign alignment_ = TextAlign::UpperLeft;
+    bool wrap_ = true;
+    float lineSpacing_ = 1;
+    bool bestFit_ = false;
+    int minSize_ = 10;
+    std::string font_;
+
+    std::shared_ptr<Font> fontCache_;
+    std::string fontCachePath_;
+    bool fontResolved_ = false;
+    // The layout last drawn and what it was made from.
+    TextLayout layout_;
+    std::string layoutText_;
+    Vec2 layoutBox_{-1, -1};
+    int layoutSize_ = -1;
+    uint64_t layoutStyleKey_ = 0;
+    float layoutScale_ = 0;
+};
+
+}  // namespace sea

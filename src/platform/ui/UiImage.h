@@ -1,0 +1,82 @@
+#pragma once
+// The "Image" of scene data (UiImage in C++, apart from the picture class sea::Image): a
+// graphic showing a sprite (or its colour alone when it has none):
+//  - Simple: the sprite stretched over the rectangle (or fitted, with preserveAspect);
+//  - Sliced: nine-slice, the borders kept at their size (shrunk evenly when the rectangle is
+//    smaller than both borders) and the centre stretched (or left out without fillCenter);
+//  - Filled: a part of the sprite by fillAmount (0..1): Horizontal (origin 0 left, 1 right),
+//    Vertical (0 bottom, 1 top), Radial90 around a corner (0 bottom left, 1 top left, 2 top
+//    right, 3 bottom right), Radial180 around an edge's middle (0 bottom, 1 left, 2 top,
+//    3 right), Radial360 around the centre (0 bottom, 1 right, 2 top, 3 left), turning
+//    clockwise or not.
+// Picture borders are in picture pixels; one picture pixel is 100 / pixelsPerUnit UI units.
+#include "platform/reflect/FieldTraits.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/SpriteRef.h"
+
+namespace sea {
+
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+template <>
+struct EnumNames<ImageType> {
+    static constexpr std::pair<const char*, ImageType> entries[] = {
+        {"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}};
+};
+template <>
+struct EnumNames<FillMethod> {
+    static constexpr std::pair<const char*, FillMethod> entries[] = {{"Horizontal", FillMethod::Horizontal},
+                                                                     {"Vertical", FillMethod::Vertical},
+                                                                     {"Radial90", FillMethod::Radial90},
+                                                                     {"Radial180", FillMethod::Radial180},
+                                                                     {"Radial360", FillMethod::Radial360}};
+};
+
+class UiImage : public Graphic {
+public:
+    static void Register(TypeRegistry& registry);
+
+    const SpriteRef& GetSprite() const { return sprite_; }
+    void SetSprite(SpriteRef sprite) { sprite_ = std::move(sprite); }
+    /// Loads the sprite at a resource path (see SpriteCache).
+    void SetSpritePath(const std::string& path) { sprite_ = SpriteRef(path); }
+    ImageType Type() const { return type_; }
+    void SetType(ImageType t) { type_ = t; }
+    bool PreserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+    bool FillCenter() const { return fillCenter_; }
+    void SetFillCenter(bool on) { fillCenter_ = on; }
+    FillMethod GetFillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod m) { fillMethod_ = m; }
+    /// 0..1 (clamped).
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);
+    int FillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    bool FillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool on) { fillClockwise_ = on; }
+
+    /// Sizes the rectangle to the sprite's picture size in UI units (a no-op without a sprite).
+    void SetNativeSize();
+    /// The part of the rectangle the sprite covers (smaller than the rectangle with preserveAspect).
+    Rect DrawnRect() const;
+
+    void Render(RenderContext& ctx) override;
+
+private:
+    void RenderSimple(RenderContext& ctx, Sprite* sprite, const Texture* tex, Color c);
+    void RenderSliced(RenderContext& ctx, Sprite* sprite, const Texture* tex, Color c);
+    void RenderFilled(RenderContext& ctx, Sprite* sprite, const Texture* tex, Color c);
+
+    SpriteRef sprite_;
+    ImageType type_ = ImageType::Simple;
+    bool preserveAspect_ = false;
+    bool fillCenter_ = true;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    float fillAmount_ = 1;
+    int fillOrigin_ = 0;
+    bool fillClockwise_ = true;
+};
+
+}  // namespace sea
