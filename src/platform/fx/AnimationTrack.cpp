@@ -77,7 +77,7 @@ bool ReadValue(const json& v, AnimatedProperty prop, AnimationKey& key, int& com
                 why = "expected a picture path";
                 return false;
             }
-            key.sprite = v.get<std::string>();
+            if (!FieldTraits<SpriteRef>::Read(v, key.sprite, r, why)) return false;
             got = 0;
             break;
         case AnimatedProperty::Active:
@@ -167,7 +167,7 @@ json FieldTraits<AnimationTrack>::Write(const AnimationTrack& v) {
     json keys = json::array();
     for (auto& k : v.Keys()) {
         json value;
-        if (v.property == AnimatedProperty::Sprite) value = k.sprite;
+        if (v.property == AnimatedProperty::Sprite) value = FieldTraits<SpriteRef>::Write(k.sprite);
         else if (v.property == AnimatedProperty::Active) value = k.value[0] > 0.5f;
         else if (v.components == 1) value = k.value[0];
         else value = json(std::vector<float>(k.value, k.value + v.components));

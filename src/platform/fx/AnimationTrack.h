@@ -12,6 +12,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/reflect/FieldTraits.h"
+#include "platform/ui/SpriteRef.h"
 
 namespace sea {
 
@@ -38,7 +39,7 @@ struct EnumNames<KeyInterpolation> {
 struct AnimationKey {
     float time = 0;
     float value[4] = {0, 0, 0, 0};
-    std::string sprite;  // sprite keys only
+    SpriteRef sprite;  // sprite keys only
 };
 
 class AnimationTrack {

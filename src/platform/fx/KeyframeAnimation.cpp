@@ -103,10 +103,13 @@ void KeyframeAnimation::Bind(const AnimationClip& clip) {
             Log::Error(where + ": no node at '" + t.path + "'; the track is skipped");
             continue;
         }
-        const bool picture = t.property == AnimatedProperty::Color || t.property == AnimatedProperty::Alpha ||
-                             t.property == AnimatedProperty::Sprite;
-        if (picture && !AnimatedPicture::Has(*n)) {
-            Log::Error(where + ": '" + n->Path() + "' has no picture to animate; the track is skipped");
+        const bool colour = t.property == AnimatedProperty::Color || t.property == AnimatedProperty::Alpha;
+        if (colour && !AnimatedPicture::Has(*n)) {
+            Log::Error(where + ": '" + n->Path() + "' has no picture to colour; the track is skipped");
+            continue;
+        }
+        if (t.property == AnimatedProperty::Sprite && !AnimatedPicture::HasSprite(*n)) {
+            Log::Error(where + ": '" + n->Path() + "' has no image or sprite renderer; the track is skipped");
             continue;
         }
         const Vec3 e = n->LocalEuler();

@@ -48,11 +48,6 @@ Vec3 LineRenderer::GetPosition(int index) const {
     return positions[size_t(index)];
 }
 
-void LineRenderer::SetTexture(std::shared_ptr<Texture> texture, Rect uv) {
-    texture_ = std::move(texture);
-    uv_ = uv;
-}
-
 const std::vector<Vec3>& LineRenderer::WorldPoints() {
     world_.clear();
     along_.clear();
@@ -85,6 +80,8 @@ void LineRenderer::Render(RenderContext& ctx) {
     const size_t count = closed ? n + 1 : n;
     const float total = closed ? along_.back() + (world_.front().xy() - world_.back().xy()).Length() : along_.back();
     auto point = [&](size_t i) { return world_[i % n].xy(); };
+    Sprite* picture = sprite.Get();
+    const Texture* texture = picture ? picture->TextureFor(*ctx.renderer) : nullptr;
     vertices_.resize(count * 2);
     for (size_t i = 0; i < count; ++i) {
         Vec2 normal;
@@ -99,9 +96,10 @@ void LineRenderer::Render(RenderContext& ctx) {
         Color c = Color::Lerp(startColor, endColor, f);
         c.a *= ctx.alpha;
         const float z = world_[i % n].z;
-        const float u = uv_.x + f * uv_.w;
-        vertices_[2 * i] = {ctx.ToScreen(Vec3(p + normal * half, z)), c, {u, uv_.y}};
-        vertices_[2 * i + 1] = {ctx.ToScreen(Vec3(p - normal * half, z)), c, {u, uv_.y + uv_.h}};
+        const Vec2 top = picture ? picture->UvAt({f, 1}) : Vec2{f, 0};
+        const Vec2 bottom = picture ? picture->UvAt({f, 0}) : Vec2{f, 1};
+        vertices_[2 * i] = {ctx.ToScreen(Vec3(p + normal * half, z)), c, top};
+        vertices_[2 * i + 1] = {ctx.ToScreen(Vec3(p - normal * half, z)), c, bottom};
     }
     indices_.resize((count - 1) * 6);
     for (size_t s = 0; s + 1 < count; ++s) {
@@ -114,7 +112,7 @@ void LineRenderer::Render(RenderContext& ctx) {
         q[4] = a + 3;
         q[5] = a + 2;
     }
-    ctx.renderer->DrawTriangles(texture_.get(), vertices_.data(), int(vertices_.size()), indices_.data(),
+    ctx.renderer->DrawTriangles(texture, vertices_.data(), int(vertices_.size()), indices_.data(),
                                 int(indices_.size()));
 }
 
@@ -127,7 +125,8 @@ void LineRenderer::Register(TypeRegistry& r) {
         .Field("endWidth", &L::endWidth)
         .Field("startColor", &L::startColor)
         .Field("endColor", &L::endColor)
-        .Field("loop", &L::loop);
+        .Field("loop", &L::loop)
+        .Field("sprite", &L::sprite);
 }
 
 }  // namespace sea

@@ -8,6 +8,7 @@
 
 #include "platform/render/Vertex.h"
 #include "platform/ui/Renderable.h"
+#include "platform/ui/SpriteRef.h"
 
 namespace sea {
 
@@ -32,6 +33,8 @@ public:
     Color endColor = Color::White();
     /// Joins the last point back to the first.
     bool loop = false;
+    /// A picture stretched along the whole line (its top along the left edge); none draws flat colour.
+    SpriteRef sprite;
 
     /// Number of points.
     int PositionCount() const { return int(positions.size()); }
@@ -48,17 +51,12 @@ public:
         startWidth = start;
         endWidth = end;
     }
-    /// Stretches this texture region (uv x, y, w, h, y down) along the line; null draws flat colour.
-    void SetTexture(std::shared_ptr<Texture> texture, Rect uv = {0, 0, 1, 1});
-
     /// The points in world space, repeated points dropped; what the strip is built on.
     const std::vector<Vec3>& WorldPoints();
     /// Draws the strip in one batch; nothing for fewer than two distinct points.
     void Render(RenderContext& ctx) override;
 
 private:
-    std::shared_ptr<Texture> texture_;
-    Rect uv_{0, 0, 1, 1};
     std::vector<Vec3> world_;      // reused every draw
     std::vector<float> along_;     // distance from the start, per world point
     std::vector<Vertex> vertices_;

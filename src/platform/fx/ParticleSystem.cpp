@@ -87,11 +87,6 @@ void ParticleSystem::PlayAllUnder(Node& root) {
     for (ParticleSystem* ps : root.GetComponentsInChildren<ParticleSystem>(true)) ps->Play();
 }
 
-void ParticleSystem::SetTexture(std::shared_ptr<Texture> texture, Rect uv) {
-    texture_ = std::move(texture);
-    uv_ = uv;
-}
-
 // ---- hooks ----
 
 void ParticleSystem::OnEnabled() {
@@ -249,7 +244,9 @@ Vec3 ParticleSystem::ParticleWorldPosition(int i) const {
 
 void ParticleSystem::Render(RenderContext& ctx) {
     if (count_ == 0 || !ctx.renderer) return;
-    const ParticleLook used = texture_ ? ParticleLook::Square : look;
+    Sprite* picture = sprite.Get();
+    const Texture* texture = picture ? picture->TextureFor(*ctx.renderer) : nullptr;
+    const ParticleLook used = picture ? ParticleLook::Square : look;
     const UnitMesh& mesh = UnitMesh::Of(used);
     const size_t perPoints = mesh.points.size(), perIndices = mesh.indices.size();
     // The index pattern repeats per particle: built for the whole pool once per look.
@@ -262,6 +259,12 @@ void ParticleSystem::Render(RenderContext& ctx) {
     }
     if (vertices_.size() < size_t(count_) * perPoints) vertices_.resize(pool_.size() * perPoints);
 
+    // Texture coordinates over the unit square, and the picture's height per unit of width.
+    const Vec2 uv0 = picture ? picture->UvAt({0, 0}) : Vec2{0, 1};
+    const Vec2 uvX = (picture ? picture->UvAt({1, 0}) : Vec2{1, 1}) - uv0;
+    const Vec2 uvY = (picture ? picture->UvAt({0, 1}) : Vec2{0, 0}) - uv0;
+    const Vec2 px = picture ? picture->PixelSize() : Vec2{1, 1};
+    const float aspect = px.x > 0 ? px.y / px.x : 1.0f;
     const Mat4 toScreen =
         simulationSpace == SimulationSpace::Local ? ctx.worldToScreen * GetNode().WorldMatrix() : ctx.worldToScreen;
     size_t drawn = 0;
@@ -276,18 +279,18 @@ void ParticleSystem::Render(RenderContext& ctx) {
         const float a = p.rotation * kDeg2Rad;
         const float cs = std::cos(a) * size, sn = std::sin(a) * size;
         const Vec2 ax = toScreen.MultiplyVector({cs, sn, 0}).xy();
-        const Vec2 ay = toScreen.MultiplyVector({-sn, cs, 0}).xy();
+        const Vec2 ay = toScreen.MultiplyVector({-sn * aspect, cs * aspect, 0}).xy();
         Vertex* v = &vertices_[drawn * perPoints];
         for (size_t k = 0; k < perPoints; ++k) {
             const Vec2 u = mesh.points[k];
             v[k].pos = centre + ax * u.x + ay * u.y;
             v[k].color = c;
-            v[k].uv = {uv_.x + (u.x + 0.5f) * uv_.w, uv_.y + (0.5f - u.y) * uv_.h};
+            v[k].uv = uv0 + uvX * (u.x + 0.5f) + uvY * (u.y + 0.5f);
         }
         ++drawn;
     }
     if (drawn == 0) return;
-    ctx.renderer->DrawTriangles(texture_.get(), vertices_.data(), int(drawn * perPoints), indices_.data(),
+    ctx.renderer->DrawTriangles(texture, vertices_.data(), int(drawn * perPoints), indices_.data(),
                                 int(drawn * perIndices));
 }
 
@@ -318,6 +321,7 @@ void ParticleSystem::Register(TypeRegistry& r) {
         .Field("colorOverLifetime", &P::colorOverLifetime)
         .Field("rotationOverLifetime", &P::rotationOverLifetime)
         .Field("look", &P::look)
+        .Field("sprite", &P::sprite)
         .Method("Play", &P::Play)
         .Method("Stop", &P::Stop)
         .Method("StopAndClear", &P::StopAndClear)

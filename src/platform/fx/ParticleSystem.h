@@ -22,6 +22,7 @@
 #include "platform/fx/ParticleShape.h"
 #include "platform/render/Vertex.h"
 #include "platform/ui/Renderable.h"
+#include "platform/ui/SpriteRef.h"
 
 namespace sea {
 
@@ -89,8 +90,11 @@ public:
     MinMaxFloat rotationOverLifetime{0};
 
     // ---- look ----
-    /// The built-in picture drawn when no texture is set.
+    /// The built-in picture drawn when no sprite is set.
     ParticleLook look = ParticleLook::Square;
+    /// A picture per particle (a star, a drop, a sparkle), tinted by the particle's colour; the
+    /// particle's size is its width, the height follows the picture's shape.
+    SpriteRef sprite;
 
     // ---- control ----
     /// Starts emitting from the start of the cycle (after startDelay); resumes when paused; no
@@ -127,10 +131,6 @@ public:
     /// Seconds into the current emission cycle.
     float CycleTime() const { return time_; }
 
-    /// Draws with this texture region (uv x, y, w, h over the texture, y down) instead of the
-    /// built-in look; null goes back to the look.
-    void SetTexture(std::shared_ptr<Texture> texture, Rect uv = {0, 0, 1, 1});
-
     /// Stops every particle system under root (root included, inactive ones too).
     static void StopAllUnder(Node& root, bool clear = false);
     /// Plays every particle system under root (root included, inactive ones too).
@@ -164,8 +164,6 @@ private:
     Vec3 lastOrigin_{};      // emitter position at the end of the last step, for world emission
     bool hasLastOrigin_ = false;
     ParticleRandom rng_;
-    std::shared_ptr<Texture> texture_;
-    Rect uv_{0, 0, 1, 1};
     std::vector<Vertex> vertices_;  // reused every draw
     std::vector<int> indices_;
     ParticleLook indexedLook_ = ParticleLook::Square;

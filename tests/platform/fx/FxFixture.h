@@ -18,12 +18,14 @@ namespace sea::testing {
 class RecordingRenderer : public NullRenderer {
 public:
     struct Call {
+        const Texture* texture = nullptr;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
     };
     void DrawTriangles(const Texture* tex, const Vertex* v, int n, const int* indices, int ni) override {
         NullRenderer::DrawTriangles(tex, v, n, indices, ni);
         Call c;
+        c.texture = tex;
         c.vertices.assign(v, v + n);
         if (indices) c.indices.assign(indices, indices + ni);
         calls.push_back(std::move(c));

@@ -2,6 +2,8 @@
 
 #include "platform/fx/FxFixture.h"
 #include "platform/fx/KeyframeAnimation.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/UiImage.h"
 
 using namespace sea;
 using namespace sea::testing;
@@ -160,17 +162,40 @@ TEST_F(KeyframeAnimationTest, FrameFlipsSwitchChildrenOnAndOff) {
     EXPECT_FALSE(b->ActiveSelf());
 }
 
+TEST_F(KeyframeAnimationTest, PicturesFadeTintAndSwapSprites) {
+    KeyframeAnimation* anim = Make({Clip(R"({"name": "Blink", "wrap": "Loop", "length": 1, "tracks": [
+        {"property": "color", "path": "Eye", "keys": [[0, "#ffffff"], [1, "#000000"]]},
+        {"property": "sprite", "path": "Eye", "keys": [[0, "art/eye_open.png"], [0.5, "art/eye_shut.png"]]},
+        {"property": "alpha", "path": "Glow", "keys": [[0, 1], [1, 0]]}]})")}, false);
+    UiImage* eye = anim->GetNode().CreateChild("Eye")->AddComponent<UiImage>();
+    SpriteRenderer* glow = anim->GetNode().CreateChild("Glow")->AddComponent<SpriteRenderer>();
+    glow->SetColor({1, 0, 0, 1});
+    anim->Play("Blink");
+    EXPECT_EQ(eye->GetSprite().Path(), "art/eye_open.png");
+    Seconds(0.25);
+    EXPECT_NEAR(eye->GetColor().r, 0.75f, 0.02f);
+    EXPECT_EQ(eye->GetSprite().Path(), "art/eye_open.png");
+    EXPECT_NEAR(glow->GetColor().a, 0.75f, 0.02f);
+    EXPECT_EQ(glow->GetColor().r, 1);  // alpha keys leave the colour alone
+    Seconds(0.5);
+    EXPECT_EQ(eye->GetSprite().Path(), "art/eye_shut.png");
+    Seconds(0.5);  // the next pass opens the eye again
+    EXPECT_EQ(eye->GetSprite().Path(), "art/eye_open.png");
+}
+
 TEST_F(KeyframeAnimationTest, MissingClipsAndNodesAreLogged) {
     KeyframeAnimation* anim = Make({Clip(R"({"name": "Swim", "tracks": [
         {"property": "position", "path": "Tail", "keys": [[0, [0, 0]], [1, [0, 5]]]},
-        {"property": "scale", "keys": [[0, 1], [1, 3]]}]})")}, false);
+        {"property": "scale", "keys": [[0, 1], [1, 3]]},
+        {"property": "sprite", "keys": [[0, "art/a.png"]]}]})")}, false);
     EXPECT_FALSE(anim->Play("Jump"));
     EXPECT_TRUE(log.Contains("KeyframeAnimation on 'Fish' has no clip 'Jump'"));
     EXPECT_FALSE(anim->IsPlaying());
     EXPECT_TRUE(anim->Play("Swim"));
     EXPECT_TRUE(log.Contains("KeyframeAnimation on 'Fish', clip 'Swim', track 0: no node at 'Tail'; the track is skipped"));
+    EXPECT_TRUE(log.Contains("track 2: 'Fish' has no image or sprite renderer; the track is skipped"));
     Steps(90);
-    EXPECT_FLOAT_EQ(anim->GetNode().LocalScale().x, 3);  // the other track still runs
+    EXPECT_FLOAT_EQ(anim->GetNode().LocalScale().x, 3);  // the other tracks still run
 }
 
 TEST_F(KeyframeAnimationTest, BadTracksFailWithAReason) {
@@ -187,6 +212,7 @@ TEST_F(KeyframeAnimationTest, BadTracksFailWithAReason) {
         {R"({"property": "active", "keys": [[0, 1]]})", "expected true or false"},
         {R"({"property": "alpha", "keys": [[0, 1]], "ease": "Linear"})", "unknown field 'ease'"},
         {R"({"keys": [[0, 1]]})", "property: missing"},
+        {R"({"property": "sprite", "keys": [[0, "../outside.png"]]})", "picture path '../outside.png'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.track);

@@ -2,6 +2,8 @@
 
 #include "platform/fx/FxFixture.h"
 #include "platform/fx/LineRenderer.h"
+#include "platform/render/Image.h"
+#include "platform/ui/Sprite.h"
 
 using namespace sea;
 using namespace sea::testing;
@@ -77,6 +79,18 @@ TEST_F(LineRendererTest, ALoopClosesBackToTheFirstPoint) {
     EXPECT_EQ(calls[0].vertices.size(), 10u);  // four corners and the first again
     EXPECT_EQ(calls[0].indices.size(), 24u);   // four sides of two triangles
     ExpectNear(calls[0].vertices[8].pos, calls[0].vertices[0].pos);
+}
+
+TEST_F(LineRendererTest, ASpriteStretchesAlongTheWholeLine) {
+    LineRenderer* line = Make({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}});
+    line->sprite = SpriteRef(Sprite::FromImage(Image(8, 4)));
+    const auto& calls = Draw(*line);
+    ASSERT_NE(calls[0].texture, nullptr);
+    const auto& v = calls[0].vertices;
+    EXPECT_NEAR(v[2].uv.x, 1.0f / 3, 1e-6f);  // a third of the length
+    EXPECT_NEAR(v[4].uv.x, 1, 1e-6f);
+    EXPECT_NEAR(v[0].uv.y, 0, 1e-6f);  // the picture's top along the left edge
+    EXPECT_NEAR(v[1].uv.y, 1, 1e-6f);
 }
 
 TEST_F(LineRendererTest, NothingToDrawForFewerThanTwoDistinctPoints) {

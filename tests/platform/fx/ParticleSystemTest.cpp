@@ -4,6 +4,8 @@
 
 #include "platform/fx/FxFixture.h"
 #include "platform/fx/ParticleSystem.h"
+#include "platform/render/Image.h"
+#include "platform/ui/Sprite.h"
 
 using namespace sea;
 using namespace sea::testing;
@@ -320,6 +322,29 @@ TEST_F(ParticleSystemTest, DrawsOneBatchFadingWithColourOverLifetime) {
     EXPECT_NEAR(calls[0].vertices[0].pos.y - calls[0].vertices[1].pos.y, 0.5f * 0.5f * 100, 0.5f);
     Seconds(0.6);
     EXPECT_TRUE(Draw(*ps).empty());  // all dead: nothing drawn
+}
+
+TEST_F(ParticleSystemTest, ASpriteGivesEachParticleItsPictureAndShape) {
+    // The right half of a 40 x 10 picture: 20 x 10, so a particle is half as high as wide.
+    auto picture = std::make_shared<Sprite>(std::make_shared<SpriteSource>(Image(40, 10)),
+                                            SpriteSettings{{20, 0, 20, 10}, {0.5f, 0.5f}, {}, 100});
+    ParticleSystem* ps = Make([&](ParticleSystem& p) {
+        p.look = ParticleLook::Star;  // a sprite replaces the built-in look
+        p.sprite = SpriteRef(picture);
+        p.bursts = {{0, 1}};
+    });
+    Steps(1);
+    const auto& calls = Draw(*ps);
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_NE(calls[0].texture, nullptr);
+    const auto& v = calls[0].vertices;
+    ASSERT_EQ(v.size(), 4u);  // corners: bottom left, top left, top right, bottom right
+    EXPECT_NEAR(v[2].pos.x - v[1].pos.x, 100, 1e-3f);
+    EXPECT_NEAR(v[0].pos.y - v[1].pos.y, 50, 1e-3f);
+    EXPECT_NEAR(v[1].uv.x, 0.5f, 1e-6f);
+    EXPECT_NEAR(v[1].uv.y, 0, 1e-6f);
+    EXPECT_NEAR(v[3].uv.x, 1, 1e-6f);
+    EXPECT_NEAR(v[3].uv.y, 1, 1e-6f);
 }
 
 TEST_F(ParticleSystemTest, ACopyKeepsTheWholeSetup) {
