@@ -9,7 +9,7 @@ namespace sea {
 class Node;
 
 class AnimatedPicture {
-public:
+  public:
     /// Whether the node has a picture whose colour can be animated.
     static bool Has(const Node& node);
     /// Whether the node has a picture that shows a sprite (an image or a sprite renderer).

@@ -16,7 +16,8 @@ bool AnimationTrack::Stepped() const {
 
 int AnimationTrack::KeyAt(float t) const {
     if (keys_.empty()) return -1;
-    auto it = std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const AnimationKey& k) { return v < k.time; });
+    auto it = std::upper_bound(keys_.begin(), keys_.end(), t,
+                               [](float v, const AnimationKey& k) { return v < k.time; });
     return it == keys_.begin() ? 0 : int(it - keys_.begin()) - 1;
 }
 
@@ -126,7 +127,8 @@ bool FieldTraits<AnimationTrack>::Read(const json& j, AnimationTrack& out, RefRe
         return false;
     }
     for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.key() != "property" && it.key() != "path" && it.key() != "interpolation" && it.key() != "keys") {
+        if (it.key() != "property" && it.key() != "path" && it.key() != "interpolation" &&
+            it.key() != "keys") {
             why = "unknown field '" + it.key() + "'";
             return false;
         }
@@ -139,7 +141,8 @@ bool FieldTraits<AnimationTrack>::Read(const json& j, AnimationTrack& out, RefRe
         why = "path: " + why;
         return false;
     }
-    if (j.contains("interpolation") && !FieldTraits<KeyInterpolation>::Read(j["interpolation"], t.interpolation, r, why)) {
+    if (j.contains("interpolation") &&
+        !FieldTraits<KeyInterpolation>::Read(j["interpolation"], t.interpolation, r, why)) {
         why = "interpolation: " + why;
         return false;
     }
@@ -167,10 +170,14 @@ json FieldTraits<AnimationTrack>::Write(const AnimationTrack& v) {
     json keys = json::array();
     for (auto& k : v.Keys()) {
         json value;
-        if (v.property == AnimatedProperty::Sprite) value = FieldTraits<SpriteRef>::Write(k.sprite);
-        else if (v.property == AnimatedProperty::Active) value = k.value[0] > 0.5f;
-        else if (v.components == 1) value = k.value[0];
-        else value = json(std::vector<float>(k.value, k.value + v.components));
+        if (v.property == AnimatedProperty::Sprite)
+            value = FieldTraits<SpriteRef>::Write(k.sprite);
+        else if (v.property == AnimatedProperty::Active)
+            value = k.value[0] > 0.5f;
+        else if (v.components == 1)
+            value = k.value[0];
+        else
+            value = json(std::vector<float>(k.value, k.value + v.components));
         keys.push_back(json::array({k.time, value}));
     }
     return json{{"property", FieldTraits<AnimatedProperty>::Write(v.property)},

@@ -30,9 +30,10 @@ struct EnumNames<AnimatedProperty> {
 
 template <>
 struct EnumNames<KeyInterpolation> {
-    static constexpr std::pair<const char*, KeyInterpolation> entries[] = {{"Linear", KeyInterpolation::Linear},
-                                                                           {"Step", KeyInterpolation::Step},
-                                                                           {"Smooth", KeyInterpolation::Smooth}};
+    static constexpr std::pair<const char*, KeyInterpolation> entries[] = {
+        {"Linear", KeyInterpolation::Linear},
+        {"Step", KeyInterpolation::Step},
+        {"Smooth", KeyInterpolation::Smooth}};
 };
 
 /// One key: its time in the clip and its value (numbers, or a picture path for sprite keys).
@@ -43,7 +44,7 @@ struct AnimationKey {
 };
 
 class AnimationTrack {
-public:
+  public:
     /// The animated node: a path below the animation's node, "" for that node itself.
     std::string path;
     AnimatedProperty property = AnimatedProperty::Position;
@@ -66,7 +67,7 @@ public:
     /// Whether keys hold until the next one instead of blending.
     bool Stepped() const;
 
-private:
+  private:
     std::vector<AnimationKey> keys_;
 };
 

@@ -14,8 +14,14 @@ namespace {
 // Index of the first key after t, and the blend from the key before it.
 template <class K>
 bool Segment(const std::vector<K>& keys, float t, size_t& hi, float& f) {
-    if (t <= keys.front().time) { hi = 0; return false; }
-    if (t >= keys.back().time) { hi = keys.size() - 1; return false; }
+    if (t <= keys.front().time) {
+        hi = 0;
+        return false;
+    }
+    if (t >= keys.back().time) {
+        hi = keys.size() - 1;
+        return false;
+    }
     hi = 1;
     while (keys[hi].time <= t) ++hi;
     const float span = keys[hi].time - keys[hi - 1].time;
@@ -39,7 +45,8 @@ Color ColorGradient::Evaluate(float t) const {
     if (!alphas_.empty()) {
         size_t hi = 0;
         float f = 0;
-        out.a = Segment(alphas_, t, hi, f) ? Lerp(alphas_[hi - 1].alpha, alphas_[hi].alpha, f) : alphas_[hi].alpha;
+        out.a = Segment(alphas_, t, hi, f) ? Lerp(alphas_[hi - 1].alpha, alphas_[hi].alpha, f)
+                                           : alphas_[hi].alpha;
     }
     return out;
 }
@@ -94,8 +101,10 @@ bool FieldTraits<ColorGradient>::Read(const json& j, ColorGradient& out, RefReso
                 if (ok) colors.push_back({time, c});
             } else if (ok) {
                 ok = key[1].is_number();
-                if (ok) alphas.push_back({time, key[1].get<float>()});
-                else why = "expected a number for the alpha";
+                if (ok)
+                    alphas.push_back({time, key[1].get<float>()});
+                else
+                    why = "expected a number for the alpha";
             }
             if (!ok) {
                 why = it.key() + " key " + std::to_string(i) + ": " + why;

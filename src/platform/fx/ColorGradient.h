@@ -10,7 +10,7 @@
 namespace sea {
 
 class ColorGradient {
-public:
+  public:
     /// A colour at a time in 0..1.
     struct ColorKey {
         float time = 0;
@@ -37,7 +37,7 @@ public:
     /// Same keys, in the same order.
     bool operator==(const ColorGradient& o) const;
 
-private:
+  private:
     std::vector<ColorKey> colors_;
     std::vector<AlphaKey> alphas_;
 };

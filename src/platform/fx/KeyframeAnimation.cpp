@@ -40,10 +40,13 @@ bool KeyframeAnimation::Play(std::string_view name, int passes) {
     return true;
 }
 
-void KeyframeAnimation::Stop() { playing_ = false; }
+void KeyframeAnimation::Stop() {
+    playing_ = false;
+}
 
 bool KeyframeAnimation::IsPlaying(std::string_view clip) const {
-    return playing_ && current_ >= 0 && size_t(current_) < clips.size() && clips[size_t(current_)].name == clip;
+    return playing_ && current_ >= 0 && size_t(current_) < clips.size() &&
+           clips[size_t(current_)].name == clip;
 }
 
 std::string KeyframeAnimation::CurrentClip() const {
@@ -79,7 +82,8 @@ void KeyframeAnimation::Advance(float dt) {
         return;
     }
     if (passes_ == 0 && length > 0 && elapsed_ > length * 4096.0f)
-        elapsed_ = std::fmod(elapsed_, 2.0f * length);  // keeps precision; an even count keeps the ping-pong phase
+        elapsed_ =
+            std::fmod(elapsed_, 2.0f * length);  // keeps precision; an even count keeps the ping-pong phase
     Apply(clip, PoseTime(clip, elapsed_));
 }
 
@@ -97,8 +101,8 @@ void KeyframeAnimation::Bind(const AnimationClip& clip) {
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const AnimationTrack& t = clip.tracks[i];
         Node* n = t.path.empty() ? &GetNode() : GetNode().Find(t.path);
-        const std::string where = "KeyframeAnimation on '" + GetNode().Path() + "', clip '" + clip.name + "', track " +
-                                  std::to_string(i);
+        const std::string where = "KeyframeAnimation on '" + GetNode().Path() + "', clip '" + clip.name +
+                                  "', track " + std::to_string(i);
         if (!n) {
             Log::Error(where + ": no node at '" + t.path + "'; the track is skipped");
             continue;
@@ -145,8 +149,10 @@ void KeyframeAnimation::Apply(const AnimationClip& clip, float clipTime) {
                 break;
             case AnimatedProperty::Scale: {
                 const Vec3 s = n->LocalScale();
-                if (t.components == 1) n->SetLocalScale({v[0], v[0], s.z});
-                else n->SetLocalScale({v[0], v[1], t.components == 3 ? v[2] : s.z});
+                if (t.components == 1)
+                    n->SetLocalScale({v[0], v[0], s.z});
+                else
+                    n->SetLocalScale({v[0], v[1], t.components == 3 ? v[2] : s.z});
                 break;
             }
             case AnimatedProperty::Color:

@@ -20,7 +20,7 @@ namespace sea {
 class TypeRegistry;
 
 class KeyframeAnimation : public Component {
-public:
+  public:
     /// Registers the fields and methods for scene data.
     static void Register(TypeRegistry& registry);
 
@@ -64,11 +64,11 @@ public:
     /// Advances the playing clip by the frame's delta.
     void OnLateTick() override;
 
-private:
+  private:
     struct Binding {
         Ref<Node> node;
-        Vec2 baseEuler;    // x and y of the node's rotation when bound; z is animated
-        int shownKey = -1; // last applied key of a stepped track
+        Vec2 baseEuler;     // x and y of the node's rotation when bound; z is animated
+        int shownKey = -1;  // last applied key of a stepped track
     };
     void Bind(const AnimationClip& clip);
     void Apply(const AnimationClip& clip, float clipTime);

@@ -15,7 +15,9 @@ namespace {
 constexpr float kSamePoint = 1e-6f;
 constexpr float kMiterLimit = 2.0f;
 
-Vec2 Perp(Vec2 d) { return {-d.y, d.x}; }
+Vec2 Perp(Vec2 d) {
+    return {-d.y, d.x};
+}
 
 // The offset direction at a point between two segments, scaled so the strip keeps its width.
 Vec2 MiterNormal(Vec2 in, Vec2 out) {
@@ -28,7 +30,9 @@ Vec2 MiterNormal(Vec2 in, Vec2 out) {
 }
 }  // namespace
 
-void LineRenderer::SetPositionCount(int count) { positions.resize(size_t(std::max(0, count))); }
+void LineRenderer::SetPositionCount(int count) {
+    positions.resize(size_t(std::max(0, count)));
+}
 
 void LineRenderer::SetPosition(int index, Vec3 p) {
     if (index < 0 || index >= PositionCount()) {
@@ -78,7 +82,8 @@ void LineRenderer::Render(RenderContext& ctx) {
     const bool closed = loop && n > 2;
     // A closed line repeats its first point at the end, so the texture and blends run all round.
     const size_t count = closed ? n + 1 : n;
-    const float total = closed ? along_.back() + (world_.front().xy() - world_.back().xy()).Length() : along_.back();
+    const float total =
+        closed ? along_.back() + (world_.front().xy() - world_.back().xy()).Length() : along_.back();
     auto point = [&](size_t i) { return world_[i % n].xy(); };
     Sprite* picture = sprite.Get();
     const Texture* texture = picture ? picture->TextureFor(*ctx.renderer) : nullptr;
@@ -89,8 +94,10 @@ void LineRenderer::Render(RenderContext& ctx) {
         const bool hasPrev = i > 0 || closed, hasNext = i + 1 < count || closed;
         const Vec2 in = hasPrev ? (p - point(i == 0 ? n - 1 : i - 1)).Normalized() : Vec2{};
         const Vec2 out = hasNext ? (point(i + 1 == count ? 1 : i + 1) - p).Normalized() : Vec2{};
-        if (hasPrev && hasNext) normal = MiterNormal(in, out);
-        else normal = Perp(hasPrev ? in : out);
+        if (hasPrev && hasNext)
+            normal = MiterNormal(in, out);
+        else
+            normal = Perp(hasPrev ? in : out);
         const float f = total > 0 ? (i < n ? along_[i] : total) / total : 0.0f;
         const float half = 0.5f * Lerp(startWidth, endWidth, f);
         Color c = Color::Lerp(startColor, endColor, f);

@@ -15,7 +15,7 @@ namespace sea {
 class TypeRegistry;
 
 class LineRenderer : public Renderable {
-public:
+  public:
     /// Registers the fields for scene data (after Renderable).
     static void Register(TypeRegistry& registry);
 
@@ -56,9 +56,9 @@ public:
     /// Draws the strip in one batch; nothing for fewer than two distinct points.
     void Render(RenderContext& ctx) override;
 
-private:
-    std::vector<Vec3> world_;      // reused every draw
-    std::vector<float> along_;     // distance from the start, per world point
+  private:
+    std::vector<Vec3> world_;   // reused every draw
+    std::vector<float> along_;  // distance from the start, per world point
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -4,7 +4,9 @@ namespace sea {
 
 namespace {
 // A colour of its own, as opposed to a list of two colours.
-bool IsSingleColour(const json& j) { return j.is_string() || (j.is_array() && !j.empty() && j[0].is_number()); }
+bool IsSingleColour(const json& j) {
+    return j.is_string() || (j.is_array() && !j.empty() && j[0].is_number());
+}
 }  // namespace
 
 bool FieldTraits<MinMaxColor>::Read(const json& j, MinMaxColor& out, RefResolver& r, std::string& why) {

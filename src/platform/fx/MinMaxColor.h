@@ -20,7 +20,9 @@ struct MinMaxColor {
     /// Both colours equal: no random draw is needed.
     constexpr bool IsConstant() const { return min == max; }
     /// The colour for a draw: one random blend between the two; a constant draws nothing.
-    Color Sample(ParticleRandom& rng) const { return IsConstant() ? min : Color::Lerp(min, max, rng.Value()); }
+    Color Sample(ParticleRandom& rng) const {
+        return IsConstant() ? min : Color::Lerp(min, max, rng.Value());
+    }
 };
 
 template <>

@@ -7,9 +7,9 @@ namespace sea {
 struct Particle {
     Vec3 position;
     Vec3 velocity;
-    Color color;           // start colour; colour over lifetime multiplies it
-    float size = 1;        // start size; size over lifetime multiplies it
-    float rotation = 0;    // degrees, counter-clockwise
+    Color color;         // start colour; colour over lifetime multiplies it
+    float size = 1;      // start size; size over lifetime multiplies it
+    float rotation = 0;  // degrees, counter-clockwise
     float angularVelocity = 0;
     float age = 0;
     float lifetime = 1;

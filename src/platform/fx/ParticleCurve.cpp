@@ -41,7 +41,8 @@ bool ParticleCurve::operator==(const ParticleCurve& o) const {
     auto& a = curve_.Keys();
     auto& b = o.curve_.Keys();
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Keyframe& x, const Keyframe& y) {
-        return x.time == y.time && x.value == y.value && x.inTangent == y.inTangent && x.outTangent == y.outTangent;
+        return x.time == y.time && x.value == y.value && x.inTangent == y.inTangent &&
+               x.outTangent == y.outTangent;
     });
 }
 

@@ -9,7 +9,7 @@
 namespace sea {
 
 class ParticleCurve {
-public:
+  public:
     ParticleCurve() = default;
     explicit ParticleCurve(AnimationCurve curve) : curve_(std::move(curve)) {}
     /// Straight lines through the points (time, value).
@@ -24,7 +24,7 @@ public:
     /// Same keys and tangents.
     bool operator==(const ParticleCurve& o) const;
 
-private:
+  private:
     AnimationCurve curve_;
 };
 

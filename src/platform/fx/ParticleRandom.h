@@ -6,7 +6,7 @@
 namespace sea {
 
 class ParticleRandom {
-public:
+  public:
     explicit ParticleRandom(uint64_t seed = 1) { Seed(seed); }
     /// Restarts the sequence; equal seeds give equal sequences.
     void Seed(uint64_t seed);
@@ -17,7 +17,7 @@ public:
     /// Uniform in [min, max); min when the bounds are equal.
     float Range(float min, float max) { return min + (max - min) * Value(); }
 
-private:
+  private:
     uint64_t state_ = 0;
     uint64_t increment_ = 1;
 };

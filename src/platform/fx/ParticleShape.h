@@ -13,8 +13,10 @@ enum class ParticleShapeType { Point, Cone, Circle, Box, Edge };
 template <>
 struct EnumNames<ParticleShapeType> {
     static constexpr std::pair<const char*, ParticleShapeType> entries[] = {
-        {"Point", ParticleShapeType::Point}, {"Cone", ParticleShapeType::Cone},
-        {"Circle", ParticleShapeType::Circle}, {"Box", ParticleShapeType::Box},
+        {"Point", ParticleShapeType::Point},
+        {"Cone", ParticleShapeType::Cone},
+        {"Circle", ParticleShapeType::Circle},
+        {"Box", ParticleShapeType::Box},
         {"Edge", ParticleShapeType::Edge}};
 };
 

@@ -6,16 +6,16 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
-#include "platform/reflect/TypeRegistry.h"
 
 namespace sea {
 
 namespace {
 constexpr float kGravity = 9.81f;
 constexpr int kPoolLimit = 100000;
-constexpr int kCyclesPerStepLimit = 64;   // a huge step on a tiny cycle does not spin
+constexpr int kCyclesPerStepLimit = 64;  // a huge step on a tiny cycle does not spin
 constexpr int kBurstCyclesLimit = 1000;
 }  // namespace
 
@@ -53,7 +53,9 @@ void ParticleSystem::Play() {
     EnsurePool();
 }
 
-void ParticleSystem::ReseedFor(uint64_t seed) { rng_.Seed(seed); }
+void ParticleSystem::ReseedFor(uint64_t seed) {
+    rng_.Seed(seed);
+}
 
 void ParticleSystem::Stop() {
     playing_ = false;
@@ -66,9 +68,13 @@ void ParticleSystem::StopAndClear() {
     Clear();
 }
 
-void ParticleSystem::Clear() { count_ = 0; }
+void ParticleSystem::Clear() {
+    count_ = 0;
+}
 
-void ParticleSystem::Pause() { paused_ = true; }
+void ParticleSystem::Pause() {
+    paused_ = true;
+}
 
 void ParticleSystem::Emit(int count) {
     EnsurePool();
@@ -78,8 +84,10 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::StopAllUnder(Node& root, bool clear) {
     for (ParticleSystem* ps : root.GetComponentsInChildren<ParticleSystem>(true)) {
-        if (clear) ps->StopAndClear();
-        else ps->Stop();
+        if (clear)
+            ps->StopAndClear();
+        else
+            ps->Stop();
     }
 }
 
@@ -108,8 +116,9 @@ void ParticleSystem::EnsurePool() {
     const int wanted = std::clamp(maxParticles, 0, kPoolLimit);
     if (int(pool_.size()) == wanted) return;
     if (wanted != maxParticles)
-        Log::Error("ParticleSystem on '" + GetNode().Path() + "': maxParticles " + std::to_string(maxParticles) +
-                   " is outside 0.." + std::to_string(kPoolLimit) + "; using " + std::to_string(wanted));
+        Log::Error("ParticleSystem on '" + GetNode().Path() + "': maxParticles " +
+                   std::to_string(maxParticles) + " is outside 0.." + std::to_string(kPoolLimit) +
+                   "; using " + std::to_string(wanted));
     pool_.resize(size_t(wanted));
     count_ = std::min(count_, wanted);
 }
@@ -176,8 +185,10 @@ void ParticleSystem::EmitOver(const Frame& f, float dt) {
         EmitSpan(f, t0, t1, remaining);
         time_ = t1;
         if (time_ >= cycle) {
-            if (looping) time_ = 0;
-            else finished_ = true;
+            if (looping)
+                time_ = 0;
+            else
+                finished_ = true;
         }
     }
 }
@@ -265,8 +276,9 @@ void ParticleSystem::Render(RenderContext& ctx) {
     const Vec2 uvY = (picture ? picture->UvAt({0, 1}) : Vec2{0, 0}) - uv0;
     const Vec2 px = picture ? picture->PixelSize() : Vec2{1, 1};
     const float aspect = px.x > 0 ? px.y / px.x : 1.0f;
-    const Mat4 toScreen =
-        simulationSpace == SimulationSpace::Local ? ctx.worldToScreen * GetNode().WorldMatrix() : ctx.worldToScreen;
+    const Mat4 toScreen = simulationSpace == SimulationSpace::Local
+                              ? ctx.worldToScreen * GetNode().WorldMatrix()
+                              : ctx.worldToScreen;
     size_t drawn = 0;
     for (int i = 0; i < count_; ++i) {
         const Particle& p = pool_[size_t(i)];

@@ -38,7 +38,7 @@ struct EnumNames<SimulationSpace> {
 };
 
 class ParticleSystem : public Renderable {
-public:
+  public:
     /// Registers the fields and methods for scene data (after Renderable).
     static void Register(TypeRegistry& registry);
 
@@ -143,7 +143,7 @@ public:
     /// Draws every live particle in one batch; nothing when none is visible.
     void Render(RenderContext& ctx) override;
 
-private:
+  private:
     struct Frame;
     void EnsurePool();
     Frame BeginFrame(float dt) const;
@@ -159,9 +159,9 @@ private:
     bool paused_ = false;
     bool finished_ = false;  // a one-shot cycle has ended
     float delayLeft_ = 0;
-    float time_ = 0;         // seconds into the cycle
-    float rateCarry_ = 0;    // fraction of a particle owed by the rate, in [0, 1)
-    Vec3 lastOrigin_{};      // emitter position at the end of the last step, for world emission
+    float time_ = 0;       // seconds into the cycle
+    float rateCarry_ = 0;  // fraction of a particle owed by the rate, in [0, 1)
+    Vec3 lastOrigin_{};    // emitter position at the end of the last step, for world emission
     bool hasLastOrigin_ = false;
     ParticleRandom rng_;
     std::vector<Vertex> vertices_;  // reused every draw

@@ -10,7 +10,7 @@ using namespace seatest;
 namespace {
 
 class FxDrawTest : public UiDrawFixture {
-protected:
+  protected:
     FxDrawTest() { RegisterFx(TypeRegistry::Instance()); }
 };
 

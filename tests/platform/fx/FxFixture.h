@@ -16,7 +16,7 @@ namespace sea::testing {
 
 /// Keeps every vertex and index it is asked to draw, per call.
 class RecordingRenderer : public NullRenderer {
-public:
+  public:
     struct Call {
         const Texture* texture = nullptr;
         std::vector<Vertex> vertices;
@@ -34,7 +34,7 @@ public:
 };
 
 class FxFixture : public ::testing::Test {
-protected:
+  protected:
     FxFixture() {
         Log::SetEcho(false);
         RegisterFx(TypeRegistry::Instance());

@@ -12,7 +12,7 @@ using namespace sea::testing;
 namespace {
 
 class FxSceneDataTest : public FxFixture {
-protected:
+  protected:
     std::unique_ptr<Scene> Build(const char* text, LoadErrors& errors) {
         return loader.BuildScene("fx.json", json::parse(text), "Data", 1, errors);
     }

@@ -21,7 +21,7 @@ AnimationClip Clip(const char* text) {
 }
 
 class KeyframeAnimationTest : public FxFixture {
-protected:
+  protected:
     KeyframeAnimation* Make(std::vector<AnimationClip> clips, bool playOnEnable = true) {
         Node* n = scene->CreateRoot("Fish");
         auto anim = std::make_unique<KeyframeAnimation>();
@@ -67,8 +67,8 @@ TEST_F(KeyframeAnimationTest, SamplesTheClipAtChosenTimes) {
 TEST_F(KeyframeAnimationTest, TheEndEventFiresOnceWhenAFiniteClipEnds) {
     struct Case {
         const char* clip;
-        int passes;        // -1: the clip's own
-        int endsAfter;     // frames
+        int passes;     // -1: the clip's own
+        int endsAfter;  // frames
         float finalX;
     };
     const Case cases[] = {
@@ -135,7 +135,8 @@ TEST_F(KeyframeAnimationTest, TheDefaultClipPlaysOnEachActivationWithItsOwnRepet
 
 TEST_F(KeyframeAnimationTest, RotationKeepsAMirroredNodeMirrored) {
     KeyframeAnimation* anim = Make({Clip(R"({"name": "Tilt", "tracks": [
-        {"property": "rotation", "keys": [[0, 0], [1, -40]]}]})")}, false);
+        {"property": "rotation", "keys": [[0, 0], [1, -40]]}]})")},
+                                   false);
     Node& fish = anim->GetNode();
     fish.SetLocalEuler({0, 180, 0});
     anim->Play("Tilt");
@@ -148,7 +149,8 @@ TEST_F(KeyframeAnimationTest, RotationKeepsAMirroredNodeMirrored) {
 TEST_F(KeyframeAnimationTest, FrameFlipsSwitchChildrenOnAndOff) {
     KeyframeAnimation* anim = Make({Clip(R"({"name": "Flip", "wrap": "Loop", "tracks": [
         {"property": "active", "path": "A", "keys": [[0, true], [0.25, false]]},
-        {"property": "active", "path": "B", "keys": [[0, false], [0.25, true]]}], "length": 0.5})")}, false);
+        {"property": "active", "path": "B", "keys": [[0, false], [0.25, true]]}], "length": 0.5})")},
+                                   false);
     Node* a = anim->GetNode().CreateChild("A");
     Node* b = anim->GetNode().CreateChild("B");
     anim->Play("Flip");
@@ -166,7 +168,8 @@ TEST_F(KeyframeAnimationTest, PicturesFadeTintAndSwapSprites) {
     KeyframeAnimation* anim = Make({Clip(R"({"name": "Blink", "wrap": "Loop", "length": 1, "tracks": [
         {"property": "color", "path": "Eye", "keys": [[0, "#ffffff"], [1, "#000000"]]},
         {"property": "sprite", "path": "Eye", "keys": [[0, "art/eye_open.png"], [0.5, "art/eye_shut.png"]]},
-        {"property": "alpha", "path": "Glow", "keys": [[0, 1], [1, 0]]}]})")}, false);
+        {"property": "alpha", "path": "Glow", "keys": [[0, 1], [1, 0]]}]})")},
+                                   false);
     UiImage* eye = anim->GetNode().CreateChild("Eye")->AddComponent<UiImage>();
     SpriteRenderer* glow = anim->GetNode().CreateChild("Glow")->AddComponent<SpriteRenderer>();
     glow->SetColor({1, 0, 0, 1});
@@ -187,12 +190,14 @@ TEST_F(KeyframeAnimationTest, MissingClipsAndNodesAreLogged) {
     KeyframeAnimation* anim = Make({Clip(R"({"name": "Swim", "tracks": [
         {"property": "position", "path": "Tail", "keys": [[0, [0, 0]], [1, [0, 5]]]},
         {"property": "scale", "keys": [[0, 1], [1, 3]]},
-        {"property": "sprite", "keys": [[0, "art/a.png"]]}]})")}, false);
+        {"property": "sprite", "keys": [[0, "art/a.png"]]}]})")},
+                                   false);
     EXPECT_FALSE(anim->Play("Jump"));
     EXPECT_TRUE(log.Contains("KeyframeAnimation on 'Fish' has no clip 'Jump'"));
     EXPECT_FALSE(anim->IsPlaying());
     EXPECT_TRUE(anim->Play("Swim"));
-    EXPECT_TRUE(log.Contains("KeyframeAnimation on 'Fish', clip 'Swim', track 0: no node at 'Tail'; the track is skipped"));
+    EXPECT_TRUE(log.Contains(
+        "KeyframeAnimation on 'Fish', clip 'Swim', track 0: no node at 'Tail'; the track is skipped"));
     EXPECT_TRUE(log.Contains("track 2: 'Fish' has no image or sprite renderer; the track is skipped"));
     Steps(90);
     EXPECT_FLOAT_EQ(anim->GetNode().LocalScale().x, 3);  // the other tracks still run

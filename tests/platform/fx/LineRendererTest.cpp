@@ -11,7 +11,7 @@ using namespace sea::testing;
 namespace {
 
 class LineRendererTest : public FxFixture {
-protected:
+  protected:
     LineRenderer* Make(std::vector<Vec3> points, bool worldSpace = true, Node* parent = nullptr) {
         Node* n = parent ? parent->CreateChild("Line") : scene->CreateRoot("Line");
         auto* line = n->AddComponent<LineRenderer>();

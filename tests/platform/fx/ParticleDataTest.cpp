@@ -9,7 +9,7 @@ using namespace sea::testing;
 namespace {
 
 class ParticleDataTest : public FxFixture {
-protected:
+  protected:
     /// Sets one field of a fresh particle system from scene data; `why` holds the failure.
     bool Set(ParticleSystem& ps, const std::string& field, const json& value) {
         const FieldInfo* f = TypeRegistry::Instance().Find("ParticleSystem")->FindField(field);
@@ -44,8 +44,9 @@ TEST_F(ParticleDataTest, ReadsEverySettingFromSceneData) {
     EXPECT_EQ(ps.shape.type, ParticleShapeType::Circle);
     ASSERT_TRUE(Set(ps, "simulationSpace", "World"));
     ASSERT_TRUE(Set(ps, "look", "Sparkle"));
-    ASSERT_TRUE(Set(ps, "colorOverLifetime",
-                    json::parse(R"({"colors": [[1, "#000000"], [0, "#ffffff"]], "alphas": [[0, 1], [1, 0]]})")));
+    ASSERT_TRUE(
+        Set(ps, "colorOverLifetime",
+            json::parse(R"({"colors": [[1, "#000000"], [0, "#ffffff"]], "alphas": [[0, 1], [1, 0]]})")));
     const Color mid = ps.colorOverLifetime.Evaluate(0.5f);  // keys were out of order
     EXPECT_NEAR(mid.r, 0.5f, 1e-5f);
     EXPECT_NEAR(mid.a, 0.5f, 1e-5f);

@@ -13,7 +13,7 @@ using namespace sea::testing;
 namespace {
 
 class ParticleSystemTest : public FxFixture {
-protected:
+  protected:
     /// A still, long-lived, silent system (no rate, no bursts) that `setup` then configures.
     ParticleSystem* Make(const std::function<void(ParticleSystem&)>& setup, Node* parent = nullptr,
                          const char* name = "Fx") {
@@ -105,8 +105,10 @@ TEST_F(ParticleSystemTest, StopLetsParticlesFinishWhileStopAndClearRemovesThem) 
         });
         Steps(2);
         ASSERT_EQ(ps->ParticleCount(), 6);
-        if (clear) ps->StopAndClear();
-        else ps->Stop();
+        if (clear)
+            ps->StopAndClear();
+        else
+            ps->Stop();
         EXPECT_FALSE(ps->IsPlaying());
         EXPECT_FALSE(ps->IsEmitting());
         EXPECT_EQ(ps->ParticleCount(), clear ? 0 : 6);
