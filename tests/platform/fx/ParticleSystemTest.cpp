@@ -246,6 +246,20 @@ TEST_F(ParticleSystemTest, StartDelayHoldsEmissionBack) {
     EXPECT_EQ(ps->ParticleCount(), 3);
 }
 
+TEST_F(ParticleSystemTest, UnscaledSystemsRunWhileTheGameIsStopped) {
+    engine.Time().SetTimeScale(0);
+    for (bool unscaled : {false, true}) {
+        SCOPED_TRACE(unscaled ? "unscaled" : "scaled");
+        ParticleSystem* ps = Make([&](ParticleSystem& p) {
+            p.useUnscaledTime = unscaled;
+            p.rateOverTime = 30;
+        });
+        Steps(31);
+        EXPECT_EQ(ps->ParticleCount(), unscaled ? 15 : 0);
+        engine.DestroyImmediate(ps->GetNode());
+    }
+}
+
 TEST_F(ParticleSystemTest, PauseFreezesUntilPlay) {
     ParticleSystem* ps = Make([](ParticleSystem& p) {
         p.startSpeed = 2;
