@@ -13,6 +13,7 @@
 #include "platform/input/InputModule.h"
 #include "platform/input/ScreenPoints.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/ui/register.h"
 #include "platform/widgets/register.h"
 
 namespace seatest {
@@ -43,6 +44,7 @@ HeadlessRun::HeadlessRun(HeadlessOptions options) {
     h.echoLog = false;
     host_ = std::make_unique<sea::EngineHost>(h);
     seaside::RegisterAllTypes();
+    sea::RegisterUi(sea::TypeRegistry::Instance());
     sea::RegisterWidgets(sea::TypeRegistry::Instance());
     seaside::AppOptions app;
     app.headless = true;

@@ -1,7 +1,8 @@
 #pragma once
 // The input side of a run: polls the sources (window events, a replay) and fills the input
-// state at frame step 1, and dispatches pointer events at step 2. Keep it alive for the run
-// and destroy it before the engine:
+// state at frame step 1, and dispatches pointer events at step 2 with the UI raycaster it owns
+// (colliders join through their own raycaster). Keep it alive for the run and destroy it
+// before the engine:
 //     sea::InputModule input(host.GetEngine(), host.GetWindow());
 //     if (!replay.empty() && !input.LoadReplay(replay)) return 3;
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "platform/input/EventSystem.h"
 #include "platform/input/InputSource.h"
+#include "platform/ui/UiRaycaster.h"
 
 namespace sea {
 
@@ -41,6 +43,7 @@ private:
     std::vector<std::unique_ptr<InputSource>> sources_;
     ReplayInput* replay_ = nullptr;  // owned by sources_
     int systemId_ = 0;
+    UiRaycaster uiRaycaster_;
     EventSystem events_;
 };
 

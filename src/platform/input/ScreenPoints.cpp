@@ -3,35 +3,30 @@
 #include <cmath>
 
 #include "platform/core/Node.h"
-#include "platform/services/AppServices.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 
 namespace sea {
 
 namespace {
-// Until the camera is available: the reference camera at the origin, half height 5.4.
-constexpr float kOrthoSize = 5.4f;
-Vec2 ScreenSize() {
-    auto& app = AppServices::Instance();
-    return {float(app.ScreenWidth() > 0 ? app.ScreenWidth() : 1280), float(app.ScreenHeight() > 0 ? app.ScreenHeight() : 720)};
+// The view a node appears through: its root canvas's own camera when it has one, else the main
+// camera (screen-space canvases are laid out over the main camera's view).
+ViewMapping ViewOf(const Node& node) {
+    if (Canvas* c = Canvas::Of(node))
+        if (Canvas* root = c->RootCanvas(); root && root->GetRenderMode() == RenderMode::ScreenSpaceCamera)
+            if (Camera* cam = root->WorldCamera()) return cam->View();
+    return Camera::MainView();
 }
 }  // namespace
 
-Vec3 ScreenPoints::ScreenToWorld(Vec2 screen) {
-    const Vec2 size = ScreenSize();
-    const float unitsPerPixel = 2 * kOrthoSize / size.y;
-    return {(screen.x - size.x * 0.5f) * unitsPerPixel, (size.y * 0.5f - screen.y) * unitsPerPixel, 0};
-}
+Vec3 ScreenPoints::ScreenToWorld(Vec2 screen) { return Camera::MainView().ScreenToWorld(screen); }
 
-Vec2 ScreenPoints::WorldToScreen(Vec3 world) {
-    const Vec2 size = ScreenSize();
-    const float pixelsPerUnit = size.y / (2 * kOrthoSize);
-    return {size.x * 0.5f + world.x * pixelsPerUnit, size.y * 0.5f - world.y * pixelsPerUnit};
-}
+Vec2 ScreenPoints::WorldToScreen(Vec3 world) { return Camera::MainView().WorldToScreen(world); }
 
 std::optional<Vec2> ScreenPoints::ScreenToLocal(const Node& node, Vec2 screen) {
-    // The camera looks along +z: cast that ray into the node's space and meet its z = 0 plane.
+    // The camera looks along the z axis: cast that ray into the node's space and meet its z = 0 plane.
     const Mat4 inv = node.WorldToLocalMatrix();
-    const Vec3 origin = inv.MultiplyPoint(ScreenToWorld(screen));
+    const Vec3 origin = inv.MultiplyPoint(ViewOf(node).ScreenToWorld(screen));
     const Vec3 dir = inv.MultiplyVector({0, 0, 1});
     if (std::abs(dir.z) < 1e-6f) return std::abs(origin.z) < 1e-6f ? std::optional<Vec2>(origin.xy()) : std::nullopt;
     const float t = -origin.z / dir.z;
@@ -44,8 +39,8 @@ bool ScreenPoints::RectContains(const Node& node, Vec2 screen) {
 }
 
 Vec2 ScreenPoints::NodeCentre(const Node& node) {
-    if (node.HasRect()) return WorldToScreen(node.TransformPoint(Vec3(node.LocalRect().Center(), 0)));
-    return WorldToScreen(node.Position());
+    const Vec3 centre = node.HasRect() ? node.TransformPoint(Vec3(node.LocalRect().Center(), 0)) : node.Position();
+    return ViewOf(node).WorldToScreen(centre);
 }
 
 }  // namespace sea
