@@ -60,7 +60,7 @@ RadialSetup RadialFor(FillMethod method, int origin) {
 void UiImage::Register(TypeRegistry& registry) {
     registry.Add<UiImage, Graphic>("Image")
         .Field("sprite", &UiImage::sprite_)
-        .Field("type", &UiImage::type_)
+        .Field("imageType", &UiImage::type_)
         .Field("preserveAspect", &UiImage::preserveAspect_)
         .Field("fillCenter", &UiImage::fillCenter_)
         .Field("fillMethod", &UiImage::fillMethod_)

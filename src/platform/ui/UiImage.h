@@ -9,7 +9,8 @@
 //    right, 3 bottom right), Radial180 around an edge's middle (0 bottom, 1 left, 2 top,
 //    3 right), Radial360 around the centre (0 bottom, 1 right, 2 top, 3 left), turning
 //    clockwise or not.
-// Picture borders are in picture pixels; one picture pixel is 100 / pixelsPerUnit UI units.
+// In scene data the kind is "imageType" ("type" names the component). Picture borders are in
+// picture pixels; one picture pixel is 100 / pixelsPerUnit UI units.
 #include "platform/reflect/FieldTraits.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/SpriteRef.h"

@@ -24,9 +24,21 @@ bool WorldToPlane(const Mat4& m, Vec2 world, Vec2& local) {
 }
 }  // namespace
 
-UiRaycaster::UiRaycaster() { PointerRaycasters::Add(this); }
+namespace {
+UiRaycaster* g_current = nullptr;
+}  // namespace
 
-UiRaycaster::~UiRaycaster() { PointerRaycasters::Remove(this); }
+UiRaycaster::UiRaycaster() {
+    PointerRaycasters::Add(this);
+    if (!g_current) g_current = this;
+}
+
+UiRaycaster::~UiRaycaster() {
+    PointerRaycasters::Remove(this);
+    if (g_current == this) g_current = nullptr;
+}
+
+UiRaycaster* UiRaycaster::Current() { return g_current; }
 
 void UiRaycaster::Raycast(Vec2 screen, std::vector<RaycastHit>& hits) {
     std::vector<RaycastHit> mine = RaycastAll(screen);

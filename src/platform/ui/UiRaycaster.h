@@ -19,6 +19,9 @@ public:
     UiRaycaster(const UiRaycaster&) = delete;
     UiRaycaster& operator=(const UiRaycaster&) = delete;
 
+    /// The first raycaster made and still alive (one per app), or nullptr.
+    static UiRaycaster* Current();
+
     void Raycast(Vec2 screen, std::vector<RaycastHit>& hits) override;
     /// The UI hits at a screen point, nearest first, whether a raycaster is registered or not.
     static std::vector<RaycastHit> RaycastAll(Vec2 screen);
