@@ -2,6 +2,8 @@
 
 #include "core/AudioManager.h"
 #include "core/DataInt.h"
+#include "core/MusicBtnScript.h"
+#include "core/MyButtonSound.h"
 #include "core/ScreenshotSound.h"
 
 namespace seaside {
@@ -9,6 +11,8 @@ namespace seaside {
 void RegisterProgressAndSound(sea::TypeRegistry& r) {
     DataInt::Register(r);
     AudioManager::Register(r);
+    MyButtonSound::Register(r);
+    MusicBtnScript::Register(r);
     ScreenshotSound::Register(r);
 }
 
