@@ -7,6 +7,7 @@
 #include "app/Registration.h"
 #include "platform/core/Log.h"
 #include "platform/host/EngineHost.h"
+#include "platform/input/InputModule.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace seaside {
@@ -69,10 +70,13 @@ int App::Run(const AppOptions& o, const char* argv0) {
                      o.scene.empty() ? "(first of the build list)" : o.scene.c_str());
         return 2;
     }
-    if (!StartInput(host, o)) return 2;
+    RunModules modules;
+    if (!StartInput(host, o, modules)) return 2;
     host.Run(o.frames, o.seconds);
     if (!o.screenshot.empty() && !host.Screenshot(o.screenshot)) return 2;
-    return host.GetEngine().ExitCode();
+    const int code = host.GetEngine().ExitCode();
+    modules.input.reset();  // before the engine goes
+    return code;
 }
 
 }  // namespace seaside

@@ -4,7 +4,13 @@
 #include "core/register.h"
 #include "core/register_geometry.h"
 #include "core/register_progress_sound.h"
+#include "shell/register.h"
+#include "shell/register_scenes.h"
+#include "ui/register.h"
+#include <cstdio>
+
 #include "platform/host/EngineHost.h"
+#include "platform/input/InputModule.h"
 #include "platform/host/register.h"
 #include "platform/reflect/TypeRegistry.h"
 
@@ -16,13 +22,25 @@ void RegisterAllTypes() {
     RegisterCore(r);
     RegisterGeometry(r);
     RegisterProgressAndSound(r);
+    seaside::RegisterUi(r);
+    RegisterShell(r);
+    RegisterShellScenes(r);
     devscene::Register(r);
 }
 
+RunModules::RunModules() = default;
+RunModules::~RunModules() = default;
+RunModules::RunModules(RunModules&&) noexcept = default;
+RunModules& RunModules::operator=(RunModules&&) noexcept = default;
+
 void InstallModules(sea::EngineHost&, const AppOptions&) {}
 
-bool StartInput(sea::EngineHost&, const AppOptions& options) {
-    (void)options;
+bool StartInput(sea::EngineHost& host, const AppOptions& options, RunModules& modules) {
+    modules.input = std::make_unique<sea::InputModule>(host.GetEngine(), host.GetWindow());
+    if (!options.replay.empty() && !modules.input->LoadReplay(options.replay)) {
+        std::fprintf(stderr, "seaside: the replay '%s' has errors\n", options.replay.c_str());
+        return false;
+    }
     return true;
 }
 

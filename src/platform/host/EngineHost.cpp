@@ -14,6 +14,9 @@
 #include "platform/services/HttpClient.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/SceneRenderer.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UiRaycaster.h"
 
 namespace sea {
 
@@ -78,6 +81,8 @@ EngineHost::~EngineHost() {
     TweenManager::Instance().KillAll();
     HttpClient::Instance().CancelAll();
     scenes_.reset();
+    sceneRenderer_.reset();
+    raycaster_.reset();
     physics_.reset();
     engine_.reset();  // destroys every scene while the services still exist
     AudioSystem::Instance().StopAll();
@@ -125,6 +130,13 @@ bool EngineHost::Boot() {
     e.AddSystem(FramePhase::Tweens, "tweens", [&e] {
         TweenManager::Instance().Update(e.Time().DeltaTime(), e.Time().UnscaledDeltaTime());
     });
+    Screen::SetSize(options_.width, options_.height);
+    if (window_) {
+        IntSize px = window_->SizeInPixels();
+        Screen::SetSize(px.w, px.h);
+    }
+    raycaster_ = std::make_unique<UiRaycaster>();
+    sceneRenderer_ = std::make_unique<SceneRenderer>(e, [this] { return renderer_.get(); });
     for (auto& hook : BootHooks()) hook(*this);
     scenes_->ReadBuildList();
     return true;
@@ -152,6 +164,11 @@ void EngineHost::Step() {
     Clock::time_point now = Clock::now();
     float measured = std::chrono::duration<float>(now - last).count();
     last = now;
+    if (window_ && window_->TakeResized()) {
+        IntSize px = window_->SizeInPixels();
+        Screen::SetSize(px.w, px.h);
+        AppServices::Instance().SetScreenSize(px.w, px.h);
+    }
     engine_->Step(measured);
 }
 

@@ -16,6 +16,8 @@ namespace sea {
 class Renderer;
 class Window;
 class Physics2D;
+class SceneRenderer;
+class UiRaycaster;
 
 struct HostOptions {
     std::string contentRoot;
@@ -71,6 +73,8 @@ private:
     std::unique_ptr<ResourceLocator> content_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Physics2D> physics_;
+    std::unique_ptr<SceneRenderer> sceneRenderer_;
+    std::unique_ptr<UiRaycaster> raycaster_;
     std::shared_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     int logSink_ = 0;
