@@ -7,6 +7,8 @@
 #include "platform/input/ReplayInput.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Toggle.h"
@@ -127,6 +129,28 @@ TEST_F(UiDispatchTest, DraggingASliderFromSceneData) {
     EXPECT_FLOAT_EQ(s->Value(), 75);
     ASSERT_FALSE(seen.empty());
     EXPECT_FLOAT_EQ(seen.back(), 75);
+}
+
+TEST_F(UiDispatchTest, AListClipsWhatLiesOutsideItsViewport) {
+    const std::string list = R"(,
+         {"name": "List", "rect": {"pos": [-600, 300], "size": [400, 200]},
+          "components": [{"type": "Image"},
+                         {"type": "ScrollRect", "content": "Canvas/List/Content", "viewport": "Canvas/List",
+                          "horizontal": false, "inertia": false}],
+          "children": [{"name": "Content", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                                                   "size": [400, 600]},
+                        "children": [{"name": "Entry", "rect": {"pos": [0, -150], "size": [200, 80]},
+                                      "components": [{"type": "Image"},
+                                                     {"type": "Button", "onClick": [{"target": "Canvas/Flag",
+                                                      "component": "Toggle", "method": "SetIsOn", "arg": true}]}]}]}]})";
+    ASSERT_TRUE(LoadSceneJson(Scene(R"({"type": "Image", "raycastTarget": false})", list)));
+    EXPECT_NE(Find("Canvas/List")->GetComponent<sea::RectMask2D>(), nullptr);  // given by the scroll view
+    Tap("Canvas/List/Content/Entry");  // below the viewport: masked out
+    EXPECT_FALSE(FlagOn());
+    Get<sea::ScrollRect>("Canvas/List")->SetVerticalNormalizedPosition(0);
+    Step();
+    Tap("Canvas/List/Content/Entry");
+    EXPECT_TRUE(FlagOn());
 }
 
 }  // namespace

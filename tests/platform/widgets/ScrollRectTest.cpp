@@ -148,6 +148,24 @@ TEST_F(ScrollRectTest, NormalizedPositionAndScrollbarsAgree) {
     Release(last());
 }
 
+TEST_F(ScrollRectTest, TheWheelScrollsBySensitivity) {
+    scroll->SetScrollSensitivity(30);
+    scroll->SetInertia(false);
+    Move(At(view));
+    sea::Input::Queue(sea::InputEvent::MouseWheel({0, -2}));  // turned towards the user: further down
+    Frames(1);
+    EXPECT_NEAR(Y(), 60, 1e-3f);
+    scroll->SetMovementType(sea::MovementType::Clamped);
+    sea::Input::Queue(sea::InputEvent::MouseWheel({0, 5}));
+    Frames(1);
+    EXPECT_NEAR(Y(), 0, 1e-3f);  // not past the top
+    // Over something else the wheel does nothing.
+    Move(At(view) + sea::Vec2{400, 0});
+    sea::Input::Queue(sea::InputEvent::MouseWheel({0, -2}));
+    Frames(1);
+    EXPECT_NEAR(Y(), 0, 1e-3f);
+}
+
 TEST_F(ScrollRectTest, ADragInTheListCancelsTheButtonsClick) {
     scroll->SetInertia(false);
     sea::Node* item = Rect("Item", content, {300, 100}, {0, 500});
