@@ -38,9 +38,11 @@ public:
 
     /// Pixels the pointer must move from its press before a drag begins.
     float DragThreshold() const { return dragThreshold_; }
+    /// Negative values count as 0.
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels < 0 ? 0 : pixels; }
     /// Off: nothing is dispatched (pointers in progress are dropped without events).
     void SetEnabled(bool enabled);
+    /// Whether dispatch runs.
     bool Enabled() const { return enabled_; }
 
     /// The state of a pointer this frame, or nullptr when it is not known.

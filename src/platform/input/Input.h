@@ -21,7 +21,9 @@ public:
     // ---- polling ----
     /// Button 0 left, 1 right, 2 middle: held now / pressed this frame / released this frame.
     static bool GetMouseButton(int button);
+    /// Pressed during this frame's input step (held may already be false again).
     static bool GetMouseButtonDown(int button);
+    /// Released during this frame's input step.
     static bool GetMouseButtonUp(int button);
     /// Pixels from the top left; the last known position when the mouse is not over the window.
     static Vec2 MousePosition();
@@ -31,11 +33,15 @@ public:
     static int TouchCount();
     /// The touch at an index in [0, TouchCount()); a default touch (logged) outside it.
     static Touch GetTouch(int index);
+    /// Every touch of this frame, in the order the fingers went down.
     static const std::vector<Touch>& Touches();
     /// Keys by name ("Escape" is also the device back key).
     static bool GetKey(std::string_view name);
+    /// Pressed during this frame's input step.
     static bool GetKeyDown(std::string_view name);
+    /// Released during this frame's input step.
     static bool GetKeyUp(std::string_view name);
+    /// Some key was pressed during this frame's input step.
     static bool AnyKeyDown();
 
     /// Left mouse button held or any finger down.
@@ -54,8 +60,11 @@ public:
     static void Queue(const InputEvent& event);
     /// Test helpers, queued like window events: a finger begins, moves, ends or is cancelled.
     static void InjectTouch(int finger, TouchPhase phase, Vec2 position);
+    /// Test helper: the mouse button goes down or up at a position.
     static void InjectMouseButton(int button, bool down, Vec2 position);
+    /// Test helper: the mouse moves.
     static void InjectMousePosition(Vec2 position);
+    /// Test helper: a key goes down or up.
     static void InjectKey(std::string name, bool down);
 
     /// Frame step 1: clears this frame's flags, drops ended touches and applies the queue.

@@ -36,6 +36,7 @@ public:
     ReplayInput* Replay() const { return replay_; }
     /// Adds another source, polled after those before it.
     void AddSource(std::unique_ptr<InputSource> source);
+    /// The pointer-event dispatch of this run.
     EventSystem& Events() { return events_; }
 
 private:

@@ -31,7 +31,9 @@ public:
 /// The raycasters the event system asks; owners register and unregister themselves.
 class PointerRaycasters {
 public:
+    /// Joins the list (once); the raycaster must call Remove before it dies.
     static void Add(PointerRaycaster* r);
+    /// Leaves the list; a no-op when not in it.
     static void Remove(PointerRaycaster* r);
     /// All hits at a point, nearest first.
     static std::vector<RaycastHit> RaycastAll(Vec2 screen);

@@ -22,6 +22,7 @@ class ReplayInput : public InputSource {
 public:
     /// Plays `script` on an engine that outlives this source.
     ReplayInput(Engine& engine, ReplayScript script);
+    /// Queues this frame's events of the script.
     void Poll() override;
 
     /// Every step has been played (the last tap or drag included).

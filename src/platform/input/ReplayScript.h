@@ -22,7 +22,9 @@ public:
     /// Reads and parses a file; a missing file is one error.
     static bool Load(const std::string& path, ReplayScript& out, std::vector<std::string>& errors);
 
+    /// The steps in file order (times never decrease).
     const std::vector<ReplayStep>& Steps() const { return steps_; }
+    /// The file name or label used in messages.
     const std::string& Source() const { return source_; }
 
 private:

@@ -16,7 +16,11 @@ std::string WindowInput::KeyName(SDL_Keycode key) {
 
 std::optional<InputEvent> WindowInput::Translate(const SDL_Event& e, const Scale& scale) {
     auto mouse = [&](int x, int y) { return Vec2{float(x) * scale.windowToPixels.x, float(y) * scale.windowToPixels.y}; };
-    auto finger = [&](float x, float y) { return Vec2{x * scale.pixelSize.x, y * scale.pixelSize.y}; };
+    auto fingerEvent = [&](InputEventKind kind) -> std::optional<InputEvent> {
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;  // made up from the mouse
+        return InputEvent::Touch(kind, int(e.tfinger.fingerId),
+                                 {e.tfinger.x * scale.pixelSize.x, e.tfinger.y * scale.pixelSize.y});
+    };
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
@@ -36,12 +40,9 @@ std::optional<InputEvent> WindowInput::Translate(const SDL_Event& e, const Scale
             const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             return InputEvent::MouseWheel({float(e.wheel.x) * flip, float(e.wheel.y) * flip});
         }
-        case SDL_FINGERDOWN:
-            return InputEvent::Touch(InputEventKind::TouchBegin, int(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
-        case SDL_FINGERMOTION:
-            return InputEvent::Touch(InputEventKind::TouchMove, int(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
-        case SDL_FINGERUP:
-            return InputEvent::Touch(InputEventKind::TouchEnd, int(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
+        case SDL_FINGERDOWN: return fingerEvent(InputEventKind::TouchBegin);
+        case SDL_FINGERMOTION: return fingerEvent(InputEventKind::TouchMove);
+        case SDL_FINGERUP: return fingerEvent(InputEventKind::TouchEnd);
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) return std::nullopt;

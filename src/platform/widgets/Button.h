@@ -16,7 +16,9 @@ public:
     /// Clicks as the pointer would: nothing happens unless active and interactable.
     void Click();
 
+    /// The selectable's pointer hooks plus click.
     unsigned PointerHandlerMask() const override;
+    /// A click from the event system: the same as Click().
     void OnPointerClick(PointerEventData& eventData) override;
 };
 

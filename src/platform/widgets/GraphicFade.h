@@ -14,6 +14,7 @@ public:
     void Start(Graphic* graphic, Color tint, float seconds);
     /// Advances by `dt` real seconds; a no-op when idle or when the graphic is gone.
     void Update(float dt);
+    /// True until the target tint has been written.
     bool Running() const { return running_; }
     /// The tint the fade is heading for.
     Color Target() const { return to_; }

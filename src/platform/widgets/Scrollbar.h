@@ -22,21 +22,28 @@ public:
     /// Clamps to 0..1; raises onValueChanged when the (snapped) value changed.
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
+    /// The handle's share of the track, 0..1.
     float Size() const { return size_; }
     void SetSize(float size);
+    /// 0 or 1: continuous; more: the value snaps to that many evenly spaced steps.
     int NumberOfSteps() const { return numberOfSteps_; }
     void SetNumberOfSteps(int steps);
+    /// Which way the value grows; the handle follows at once.
     SlideDirection Direction() const { return direction_; }
     void SetDirection(SlideDirection d);
+    /// The handle rectangle, a child of the track.
     Node* HandleRect() const { return handleRect_.Get(); }
     void SetHandleRect(Node* n);
 
+    /// The selectable's hooks plus begin-drag and drag.
     unsigned PointerHandlerMask() const override;
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
+    /// Drags follow the pointer from the first pixel.
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
+    /// Clamps the values set from scene data and places the handle.
     void OnEnabled() override;
     void OnDisabled() override;
     /// Pages towards a pointer held on the track.

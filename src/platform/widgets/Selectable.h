@@ -27,6 +27,7 @@ public:
 
     /// The flag as set; see IsInteractable for the effective state.
     bool Interactable() const { return interactable_; }
+    /// Changing it re-tints at once (with the fade); turning it off drops a held press.
     void SetInteractable(bool on);
     /// Interactable, and no canvas group above forbids it.
     bool IsInteractable() const;
@@ -34,15 +35,20 @@ public:
     SelectionState State() const;
     /// A press on this widget is held.
     bool IsPressed() const { return pointerDown_ && IsInteractable(); }
+    /// The pointer is over the widget (between its enter and exit).
     bool IsPointerInside() const { return pointerInside_; }
 
+    /// The graphic the state tints go to (the node's own graphic unless set); nullptr for none.
     Graphic* TargetGraphic() const;
     void SetTargetGraphic(Graphic* graphic);
+    /// The state colours; setting them re-tints with the fade.
     const ColorBlock& Colors() const { return colors_; }
     void SetColors(const ColorBlock& colors);
+    /// ColorTint tints the target graphic per state; None leaves it alone.
     Transition GetTransition() const { return transition_; }
     void SetTransition(Transition t);
 
+    /// Down, up, enter and exit: they drive the pressed and highlighted states.
     unsigned PointerHandlerMask() const override;
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
@@ -51,9 +57,11 @@ public:
 
     /// Takes the node's own graphic as the target when none is set.
     void OnCreated() override;
+    /// Shows the current state's tint at once.
     void OnEnabled() override;
     /// Keeps the tint in step with the state (canvas groups may change at any time).
     void OnTick() override;
+    /// Forgets the pointer and goes back to the normal tint at once.
     void OnDisabled() override;
 
 protected:

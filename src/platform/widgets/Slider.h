@@ -18,6 +18,7 @@ public:
     /// Raised with the new value after every change (not by SetValueWithoutNotify).
     SceneEventT<float> onValueChanged;
 
+    /// The value, always within [min, max].
     float Value() const { return value_; }
     /// Clamps to [min, max] (rounded with wholeNumbers); raises onValueChanged when it changed.
     void SetValue(float value);
@@ -25,24 +26,31 @@ public:
     /// The value mapped to 0..1 over [min, max] (0 when min equals max).
     float NormalizedValue() const;
     void SetNormalizedValue(float value);
+    /// The range; either bound may be the larger one.
     float MinValue() const { return minValue_; }
     float MaxValue() const { return maxValue_; }
     /// Changing a bound clamps the value again (and notifies when it moved).
     void SetMinValue(float v);
     void SetMaxValue(float v);
+    /// Rounds the value to whole numbers.
     bool WholeNumbers() const { return wholeNumbers_; }
     void SetWholeNumbers(bool on);
+    /// Which way the value grows; the visuals follow at once.
     SlideDirection Direction() const { return direction_; }
     void SetDirection(SlideDirection d);
+    /// The fill and handle rectangles (children of the track); either may be missing.
     Node* FillRect() const { return fillRect_.Get(); }
     Node* HandleRect() const { return handleRect_.Get(); }
     void SetFillRect(Node* n);
     void SetHandleRect(Node* n);
 
+    /// The selectable's hooks plus drag (the slider takes the drags pressed on it).
     unsigned PointerHandlerMask() const override;
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
+    /// Drags follow the pointer from the first pixel.
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
+    /// Clamps the value set from scene data and lays out the fill and handle.
     void OnEnabled() override;
 
 private:

@@ -17,6 +17,7 @@ public:
     static bool GroupsAllowInteraction(const Node& node);
     /// Sets the multiplier a graphic is drawn with on top of its colour.
     static void SetTint(Graphic& graphic, Color tint);
+    /// The multiplier a graphic is drawn with (white when untouched).
     static Color Tint(const Graphic& graphic);
     /// Sets the fill amount when the node has a filled image; false when it has none.
     static bool SetFill(Node& node, float amount);

@@ -115,6 +115,8 @@ TEST(WindowInputTest, EventsBecomeInputInPixels) {
     EXPECT_EQ(ev->kind, sea::InputEventKind::TouchBegin);
     EXPECT_EQ(ev->id, 7);
     EXPECT_EQ(ev->position, sea::Vec2(640, 180));
+    e.tfinger.touchId = SDL_MOUSE_TOUCHID;  // made up by SDL from the mouse: the mouse counts instead
+    EXPECT_FALSE(sea::WindowInput::Translate(e, scale));
 
     e = {};
     e.type = SDL_MOUSEBUTTONDOWN;
