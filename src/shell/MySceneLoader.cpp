@@ -337,13 +337,15 @@ void MySceneLoader::StartLoad(SceneReference scene) {
 }
 
 sea::Routine MySceneLoader::InnerLoad(SceneReference scene) {
+    // Every wait is a loop over NextFrame: each condition is checked once a frame, and the awaited
+    // values stay trivial (conditions held in awaited temporaries are not safe with our compiler).
     sea::Engine& engine = sea::Engine::Get();
     sea::SceneManager& scenes = sea::SceneManager::Get();
     Loading = true;
     Progress = 0;
     if (AdManagerView* ad = AdManagerView::Instance()) ad->OnSceneLoadStart(scene.SceneName);
     BeginFadeOut();
-    co_await sea::WaitWhile{[this] { return FadingOut; }};
+    while (FadingOut) co_await sea::NextFrame{};
 
     if (UseSceneForLoadingScreen) {
         scenes.LoadScene(LoadingSceneName);
@@ -354,12 +356,10 @@ sea::Routine MySceneLoader::InnerLoad(SceneReference scene) {
     if (screenShown) {
         if (FadeInLoadingScreen) {
             BeginFadeIn();
-            // The previous load's operation lets a released native-ad screen cut the fade short.
-            std::shared_ptr<sea::AsyncLoad> previous = SceneLoadingOperation;
-            co_await sea::WaitWhile{[this, previous] {
-                const bool cut = MinimumLoadingScreenSeconds == 0 && previous && previous->Progress() >= 0.9f;
-                return FadingIn && !cut;
-            }};
+            // A released native-ad screen may cut the fade short once the previous load is through.
+            const std::shared_ptr<sea::AsyncLoad> previous = SceneLoadingOperation;
+            while (FadingIn && !(MinimumLoadingScreenSeconds == 0 && previous && previous->Progress() >= 0.9f))
+                co_await sea::NextFrame{};
         } else {
             EndFadeIn();
         }
@@ -376,21 +376,21 @@ sea::Routine MySceneLoader::InnerLoad(SceneReference scene) {
         Progress = op->Progress();
         co_await sea::NextFrame{};
     }
-    if (op->Failed())
-        sea::Log::Error("MySceneLoader: the scene '" + (scene.SceneName.empty() ? std::to_string(scene.BuildIndex)
-                                                                                 : scene.SceneName) +
+    if (op->Failed()) {
+        const std::string what = scene.SceneName.empty() ? std::to_string(scene.BuildIndex) : scene.SceneName;
+        sea::Log::Error("MySceneLoader: the scene '" + what +
                         "' could not be loaded; the fade goes back over the scene that is live");
+    }
 
     Progress = 1;
     if (screenShown)
-        co_await sea::WaitWhile{
-            [this, &engine, start] { return MinimumLoadingScreenSeconds > float(engine.Time().RealTime() - start); }};
+        while (MinimumLoadingScreenSeconds > float(engine.Time().RealTime() - start)) co_await sea::NextFrame{};
 
     SetFadersEnabled(true);
     if (screenShown) {
         if (FadeOutLoadingScreen) {
             BeginFadeOut();
-            co_await sea::WaitWhile{[this] { return FadingOut; }};
+            while (FadingOut) co_await sea::NextFrame{};
         } else {
             setFadeColor(FadeColor);
             FadingOut = false;
@@ -398,7 +398,7 @@ sea::Routine MySceneLoader::InnerLoad(SceneReference scene) {
     }
 
     op->allowSceneActivation = true;
-    co_await sea::WaitUntil{[op] { return op->IsDone(); }};
+    while (!op->IsDone()) co_await sea::NextFrame{};
 
     SetActiveSafe(LoadingScreen, false);
     BeginFadeIn();

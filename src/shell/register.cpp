@@ -1,10 +1,17 @@
 #include "shell/register.h"
 
 #include "platform/reflect/TypeRegistry.h"
+#include "shell/BlackScreenTransition.h"
+#include "shell/BlackViewTransition.h"
 #include "shell/GoScript.h"
+#include "shell/LoadingAnim.h"
 #include "shell/MySceneLoader.h"
 #include "shell/NativeLoadingView.h"
+#include "shell/ProgressBar.h"
+#include "shell/ProgressBar2.h"
+#include "shell/ProgressBarDisplay.h"
 #include "shell/ScreenFadeControl.h"
+#include "shell/WaitView.h"
 
 namespace seaside {
 
@@ -13,6 +20,13 @@ void RegisterShell(sea::TypeRegistry& r) {
     ScreenFadeControl::Register(r);
     MySceneLoader::Register(r);
     GoScript::Register(r);
+    BlackViewTransition::Register(r);
+    BlackScreenTransition::Register(r);
+    ProgressBarDisplay::Register(r);
+    ProgressBar::Register(r);
+    ProgressBar2::Register(r);
+    LoadingAnim::Register(r);
+    WaitView::Register(r);
 }
 
 }  // namespace seaside
