@@ -1,5 +1,6 @@
 #include "platform/render/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -142,20 +143,36 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Image& image, TextureO
         return std::make_shared<Texture>(Texture::Passkey(), device_, nullptr, image.Size(), options,
                                          std::move(kept));
     }
+    // SDL 2.26's software triangle filler crashes on textures wider or taller than 1024 texels;
+    // the software backends keep such pictures at most 1024 on their long side (texture
+    // coordinates are relative, so nothing else changes).
+    IntSize stored = image.Size();
+    const Image* upload = &image;
+    Image small;
+    SDL_RendererInfo info{};
+    const int kMaxSoftware = 1024;
+    if (SDL_GetRendererInfo(Native(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+        (stored.w > kMaxSoftware || stored.h > kMaxSoftware)) {
+        const float f = float(kMaxSoftware) / float(std::max(stored.w, stored.h));
+        stored = {std::max(1, int(float(stored.w) * f)), std::max(1, int(float(stored.h) * f))};
+        small = Texture::Scaled(image, stored);
+        upload = &small;
+    }
     SDL_Texture* t =
         SDL_CreateTexture(Native(), SDL_PIXELFORMAT_RGBA32,
-                          options.streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                          image.Width(), image.Height());
+                          options.streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, stored.w,
+                          stored.h);
     if (!t) {
         Log::Error("Renderer: cannot make a " + std::to_string(image.Width()) + "x" +
                    std::to_string(image.Height()) + " texture: " + SDL_GetError());
     } else {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, options.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        if (SDL_UpdateTexture(t, nullptr, image.Bytes(), image.Pitch()) != 0)
+        if (SDL_UpdateTexture(t, nullptr, upload->Bytes(), upload->Pitch()) != 0)
             Log::Error(std::string("Renderer: cannot fill a new texture: ") + SDL_GetError());
     }
-    return std::make_shared<Texture>(Texture::Passkey(), device_, t, image.Size(), options, std::move(kept));
+    return std::make_shared<Texture>(Texture::Passkey(), device_, t, image.Size(), options, std::move(kept),
+                                     stored);
 }
 
 }  // namespace sea
