@@ -10,7 +10,6 @@
 #include "platform/input/PotentialDragHandler.h"
 #include "platform/input/ScrollHandler.h"
 #include "platform/input/ScreenPoints.h"
-#include "platform/ui/Canvas.h"
 
 namespace sea {
 
@@ -72,8 +71,7 @@ bool EventSystem::IsPointerOverUI() {
 
 bool EventSystem::IsPointerOverUI(int pointerId) {
     const PointerEventData* d = g_current ? g_current->Pointer(pointerId) : nullptr;
-    Node* over = d ? d->pointerCurrentRaycast.Get() : nullptr;
-    return over && !over->IsDestroying() && Canvas::Of(*over) != nullptr;
+    return d && d->pointerCurrentRaycast.Alive();
 }
 
 void EventSystem::SetEnabled(bool enabled) {
