@@ -85,6 +85,19 @@ bool HeadlessRun::LoadScene(const std::string& name) { return host_->Scenes().Lo
 
 sea::Node* HeadlessRun::Find(const std::string& path) const { return host_->GetEngine().FindNode(path); }
 
+nlohmann::json HeadlessRun::ReadField(const std::string& path, const std::string& type,
+                                      const std::string& field) const {
+    sea::Node* n = Find(path);
+    sea::Component* c = n ? sea::FindComponentByTypeName(*n, type) : nullptr;
+    const sea::TypeInfo* t = c ? c->Type() : nullptr;
+    const sea::FieldInfo* f = t ? t->FindField(field) : nullptr;
+    if (!f) {
+        ADD_FAILURE() << "no field " << type << "." << field << " on '" << path << "'";
+        return nullptr;
+    }
+    return f->write(*c);
+}
+
 sea::Vec2 HeadlessRun::Aim(const Target& t) const {
     if (t.path.empty()) return t.point;
     sea::Node* n = Find(t.path);

@@ -79,6 +79,10 @@ public:
         return c;
     }
 
+    /// A reflected field of a component by type name, as scene data writes it; null (and a test
+    /// failure) when the node, the component or the field is missing.
+    nlohmann::json ReadField(const std::string& path, const std::string& type, const std::string& field) const;
+
     // ---- pointer (the left mouse button) and keys; each steps the frames it takes ----
     /// The screen pixel a target stands for (a failure when a path names no active node).
     sea::Vec2 Aim(const Target& t) const;

@@ -10,6 +10,7 @@
 #include "platform/input/PotentialDragHandler.h"
 #include "platform/input/ScrollHandler.h"
 #include "platform/input/ScreenPoints.h"
+#include "platform/ui/Canvas.h"
 
 namespace sea {
 
@@ -71,7 +72,8 @@ bool EventSystem::IsPointerOverUI() {
 
 bool EventSystem::IsPointerOverUI(int pointerId) {
     const PointerEventData* d = g_current ? g_current->Pointer(pointerId) : nullptr;
-    return d && d->pointerCurrentRaycast.Alive();
+    Node* over = d ? d->pointerCurrentRaycast.Get() : nullptr;
+    return over && !over->IsDestroying() && Canvas::Of(*over) != nullptr;
 }
 
 void EventSystem::SetEnabled(bool enabled) {

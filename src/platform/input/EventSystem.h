@@ -30,8 +30,8 @@ public:
 
     /// The event system of the running engine, or nullptr.
     static EventSystem* Current();
-    /// True when the primary pointer (first touch, else the mouse) is over something that
-    /// catches the pointer; as raycast at this frame's step 2.
+    /// True when the topmost thing under the primary pointer (first touch, else the mouse) is
+    /// inside a canvas; as raycast at this frame's step 2.
     static bool IsPointerOverUI();
     /// The same for one pointer (-1 the mouse, else a finger id).
     static bool IsPointerOverUI(int pointerId);

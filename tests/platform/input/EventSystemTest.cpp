@@ -144,7 +144,6 @@ TEST_F(EventSystemTest, FingersArePointersOfTheirOwn) {
     sea::Input::InjectTouch(1, sea::TouchPhase::Began, {50, 50});
     sea::Input::InjectTouch(2, sea::TouchPhase::Began, {250, 50});
     EXPECT_EQ(Frame(), "L:down;R:down;");
-    EXPECT_TRUE(sea::EventSystem::IsPointerOverUI(2));
     sea::Input::InjectTouch(2, sea::TouchPhase::Ended, {250, 50});
     EXPECT_EQ(Frame(), "R:up;R:click;");
     EXPECT_EQ(sea::EventSystem::Current()->Pointer(2), nullptr);  // a lifted finger is forgotten
@@ -162,12 +161,11 @@ TEST_F(EventSystemTest, ALiftedFingerLeavesWhatItWasOver) {
     EXPECT_EQ(Frame(), "");
 }
 
-TEST_F(EventSystemTest, PointerOverUiFollowsThePrimaryPointer) {
+TEST_F(EventSystemTest, OnlyNodesInsideACanvasAreUi) {
     Add("B", nullptr, 0, {0, 0, 100, 100});
     Move({50, 50});
-    EXPECT_TRUE(sea::EventSystem::IsPointerOverUI());
-    Move({500, 50});
-    EXPECT_FALSE(sea::EventSystem::IsPointerOverUI());
+    EXPECT_NE(sea::EventSystem::Current()->Pointer(-1)->pointerCurrentRaycast.Get(), nullptr);
+    EXPECT_FALSE(sea::EventSystem::IsPointerOverUI());  // a scene node, not UI
 }
 
 TEST_F(EventSystemTest, AHandlerDestroyedDuringItsPressIsForgotten) {

@@ -57,6 +57,8 @@ TEST_F(UiDispatchTest, WhatCatchesThePointer) {
         Tap("Canvas/Back");
         EXPECT_EQ(FlagOn(), c.clicksThrough) << c.glass;
         EXPECT_TRUE(sea::EventSystem::IsPointerOverUI());
+        Move(sea::Vec2{2, 2});  // a corner of the screen with nothing on it
+        EXPECT_FALSE(sea::EventSystem::IsPointerOverUI());
     }
 }
 
@@ -129,6 +131,7 @@ TEST_F(UiDispatchTest, DraggingASliderFromSceneData) {
     EXPECT_FLOAT_EQ(s->Value(), 75);
     ASSERT_FALSE(seen.empty());
     EXPECT_FLOAT_EQ(seen.back(), 75);
+    EXPECT_EQ(ReadField("Canvas/Volume", "Slider", "value"), 75);
 }
 
 TEST_F(UiDispatchTest, AListClipsWhatLiesOutsideItsViewport) {
