@@ -73,6 +73,30 @@ void SdlRenderer::DrawTriangles(const Texture* tex, const Vertex* v, int n, cons
         batchSolid_ = solid;
         batchTexture_ = solid ? nullptr : tex->shared_from_this();
     }
+    // SDL 2.26's software triangle filler overflows (and crashes) when a textured triangle's
+    // doubled area in pixels times the texture's longer side passes 2^29: split such triangles.
+    if (!solid && IsSoftware()) {
+        const double limit = double(1 << 28) / double(std::max(1, std::max(tex->Width(), tex->Height())));
+        bool large = false;
+        for (int t = 0; t < count && !large; t += 3) {
+            const Vertex& a = v[indices ? indices[t] : t];
+            const Vertex& b = v[indices ? indices[t + 1] : t + 1];
+            const Vertex& c = v[indices ? indices[t + 2] : t + 2];
+            large = std::fabs(double(Vec2::Cross(b.pos - a.pos, c.pos - a.pos))) > limit;
+        }
+        if (large) {
+            auto sdl = [](const Vertex& s) {
+                return SDL_Vertex{{s.pos.x, s.pos.y},
+                                  {ToByte(s.color.r), ToByte(s.color.g), ToByte(s.color.b), ToByte(s.color.a)},
+                                  {s.uv.x, s.uv.y}};
+            };
+            for (int t = 0; t < count; t += 3)
+                PushSplit(sdl(v[indices ? indices[t] : t]), sdl(v[indices ? indices[t + 1] : t + 1]),
+                          sdl(v[indices ? indices[t + 2] : t + 2]), limit, 0);
+            stats_.triangles += count / 3;
+            return;
+        }
+    }
     const int base = int(vertices_.size());
     vertices_.reserve(vertices_.size() + size_t(n));
     for (int i = 0; i < n; ++i) {
@@ -88,6 +112,41 @@ void SdlRenderer::DrawTriangles(const Texture* tex, const Vertex* v, int n, cons
         for (int i = 0; i < n; ++i) indices_.push_back(base + i);
     }
     stats_.triangles += count / 3;
+}
+
+bool SdlRenderer::IsSoftware() {
+    if (software_ < 0) {
+        SDL_RendererInfo info{};
+        software_ = (SDL_GetRendererInfo(Native(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) ? 1 : 0;
+    }
+    return software_ == 1;
+}
+
+void SdlRenderer::PushSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, double limit, int depth) {
+    const float area = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                 (b.position.y - a.position.y) * (c.position.x - a.position.x));
+    if (double(area) <= limit || depth >= 8) {
+        const int base = int(vertices_.size());
+        vertices_.push_back(a);
+        vertices_.push_back(b);
+        vertices_.push_back(c);
+        indices_.push_back(base);
+        indices_.push_back(base + 1);
+        indices_.push_back(base + 2);
+        return;
+    }
+    auto mid = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        auto avg = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
+        return SDL_Vertex{{(p.position.x + q.position.x) * 0.5f, (p.position.y + q.position.y) * 0.5f},
+                          {avg(p.color.r, q.color.r), avg(p.color.g, q.color.g), avg(p.color.b, q.color.b),
+                           avg(p.color.a, q.color.a)},
+                          {(p.tex_coord.x + q.tex_coord.x) * 0.5f, (p.tex_coord.y + q.tex_coord.y) * 0.5f}};
+    };
+    const SDL_Vertex ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
+    PushSplit(a, ab, ca, limit, depth + 1);
+    PushSplit(ab, b, bc, limit, depth + 1);
+    PushSplit(ca, bc, c, limit, depth + 1);
+    PushSplit(ab, bc, ca, limit, depth + 1);
 }
 
 void SdlRenderer::Flush() {
@@ -143,36 +202,20 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Image& image, TextureO
         return std::make_shared<Texture>(Texture::Passkey(), device_, nullptr, image.Size(), options,
                                          std::move(kept));
     }
-    // SDL 2.26's software triangle filler crashes on textures wider or taller than 1024 texels;
-    // the software backends keep such pictures at most 1024 on their long side (texture
-    // coordinates are relative, so nothing else changes).
-    IntSize stored = image.Size();
-    const Image* upload = &image;
-    Image small;
-    SDL_RendererInfo info{};
-    const int kMaxSoftware = 1024;
-    if (SDL_GetRendererInfo(Native(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
-        (stored.w > kMaxSoftware || stored.h > kMaxSoftware)) {
-        const float f = float(kMaxSoftware) / float(std::max(stored.w, stored.h));
-        stored = {std::max(1, int(float(stored.w) * f)), std::max(1, int(float(stored.h) * f))};
-        small = Texture::Scaled(image, stored);
-        upload = &small;
-    }
     SDL_Texture* t =
         SDL_CreateTexture(Native(), SDL_PIXELFORMAT_RGBA32,
-                          options.streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, stored.w,
-                          stored.h);
+                          options.streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                          image.Width(), image.Height());
     if (!t) {
         Log::Error("Renderer: cannot make a " + std::to_string(image.Width()) + "x" +
                    std::to_string(image.Height()) + " texture: " + SDL_GetError());
     } else {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, options.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        if (SDL_UpdateTexture(t, nullptr, upload->Bytes(), upload->Pitch()) != 0)
+        if (SDL_UpdateTexture(t, nullptr, image.Bytes(), image.Pitch()) != 0)
             Log::Error(std::string("Renderer: cannot fill a new texture: ") + SDL_GetError());
     }
-    return std::make_shared<Texture>(Texture::Passkey(), device_, t, image.Size(), options, std::move(kept),
-                                     stored);
+    return std::make_shared<Texture>(Texture::Passkey(), device_, t, image.Size(), options, std::move(kept));
 }
 
 }  // namespace sea

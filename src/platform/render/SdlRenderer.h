@@ -32,6 +32,10 @@ class SdlRenderer : public Renderer {
 
   private:
     void ApplyClip();
+    bool IsSoftware();
+    /// Appends a textured triangle, split into smaller ones while it is too large for the
+    /// software filler.
+    void PushSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, double limit, int depth);
 
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
@@ -41,6 +45,7 @@ class SdlRenderer : public Renderer {
     bool clipEmpty_ = false;
     bool inFrame_ = false;
     bool reportedBadPosition_ = false;
+    int software_ = -1;  // unknown until asked
     RenderStats stats_;
 };
 

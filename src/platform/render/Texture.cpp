@@ -8,27 +8,8 @@
 namespace sea {
 
 Texture::Texture(Passkey, std::weak_ptr<RenderDevice> device, SDL_Texture* texture, IntSize size,
-                 TextureOptions options, Image kept, IntSize stored)
-    : device_(std::move(device)),
-      texture_(texture),
-      size_(size),
-      stored_(stored.w > 0 ? stored : size),
-      options_(options),
-      kept_(std::move(kept)) {}
-
-Image Texture::Scaled(const Image& source, IntSize size) {
-    Image out(size.w, size.h);
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(source.Bytes()), source.Width(),
-                                                           source.Height(), 32, source.Pitch(),
-                                                           SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out.Bytes(), size.w, size.h, 32, out.Pitch(),
-                                                         SDL_PIXELFORMAT_RGBA32);
-    if (from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) != 0)
-        Log::Error(std::string("Texture: cannot scale a picture: ") + SDL_GetError());
-    SDL_FreeSurface(from);
-    SDL_FreeSurface(to);
-    return out;
-}
+                 TextureOptions options, Image kept)
+    : device_(std::move(device)), texture_(texture), size_(size), options_(options), kept_(std::move(kept)) {}
 
 Texture::~Texture() {
     // When the device is gone, SDL already destroyed this texture with its renderer.
@@ -45,15 +26,6 @@ bool Texture::BelongsTo(const std::shared_ptr<RenderDevice>& device) const {
 
 bool Texture::Send(const Image& source, IntRect rect) {
     if (!Drawable()) return true;  // nothing to send to; the kept picture is still current
-    if (stored_.w != size_.w || stored_.h != size_.h) {
-        // The backend keeps a smaller copy: send the whole picture, scaled.
-        Image small = Scaled(source, stored_);
-        if (SDL_UpdateTexture(texture_, nullptr, small.Bytes(), small.Pitch()) != 0) {
-            Log::Error(std::string("Texture: cannot update: ") + SDL_GetError());
-            return false;
-        }
-        return true;
-    }
     const uint8_t* first = source.Bytes() + size_t(rect.y) * source.Pitch() + size_t(rect.x) * 4;
     SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
     if (SDL_UpdateTexture(texture_, &r, first, source.Pitch()) != 0) {

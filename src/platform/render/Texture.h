@@ -33,7 +33,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
     };
     /// Made by a renderer; texture is null when SDL could not make one (it then draws nothing).
     Texture(Passkey, std::weak_ptr<RenderDevice> device, SDL_Texture* texture, IntSize size,
-            TextureOptions options, Image kept, IntSize stored = {0, 0});
+            TextureOptions options, Image kept);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -64,8 +64,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
     /// Writes the kept picture as a PNG file; false and logged without one.
     bool SavePng(const std::string& path) const;
 
-    /// A copy of `source` at `size` (linear filtering), for backends that keep large pictures smaller.
-    static Image Scaled(const Image& source, IntSize size);
     /// The SDL texture; only valid while Drawable(). For backends.
     SDL_Texture* Native() const { return texture_; }
 
@@ -75,7 +73,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
     std::weak_ptr<RenderDevice> device_;
     SDL_Texture* texture_;  // destroyed by us, or with the device's SDL renderer if that goes first
     IntSize size_;
-    IntSize stored_;  // the SDL texture's size when the backend keeps a smaller copy
     TextureOptions options_;
     Image kept_;
 };

@@ -1,5 +1,5 @@
-// Pictures larger than the software triangle filler can take (over 1024 texels a side) still
-// draw, scaled, and their partial updates still arrive.
+// Large textured triangles (past what the software triangle filler takes at once) still
+// draw, split into smaller ones, and partial updates of large textures still arrive.
 #include <gtest/gtest.h>
 
 #include "platform/render/Image.h"
@@ -19,7 +19,7 @@ void DrawFull(Renderer& r, const Texture& t, int w, int h) {
 }
 }  // namespace
 
-TEST(LargeTexture, SoftwareRendererDrawsBigPicturesScaled) {
+TEST(LargeTexture, SoftwareRendererDrawsBigPicturesOverTheWholeScreen) {
     auto r = OffscreenRenderer::Create(1280, 720);
     ASSERT_TRUE(r);
     const int sizes[][2] = {{1920, 1080}, {1300, 720}, {2048, 300}, {300, 2048}};
@@ -40,7 +40,7 @@ TEST(LargeTexture, SoftwareRendererDrawsBigPicturesScaled) {
     }
 }
 
-TEST(LargeTexture, UpdatesOfAScaledTextureArrive) {
+TEST(LargeTexture, UpdatesOfALargeTextureArrive) {
     auto r = OffscreenRenderer::Create(640, 360);
     ASSERT_TRUE(r);
     Image img(1600, 900);
