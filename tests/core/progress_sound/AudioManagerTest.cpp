@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/AudioManager.h"
+#include "core/DataInt.h"
 #include "core/progress_sound/ProgressSoundFixture.h"
 
 using sea::SettingsStore;
@@ -37,6 +38,20 @@ TEST_F(AudioManagerTest, SceneInstanceBecomesTheOneAndLeavesItsScene) {
     EXPECT_EQ(AudioManager::Instance(), placed);
     engine->UnloadAllScenes();
     EXPECT_EQ(AudioManager::Instance(), placed);
+}
+
+TEST_F(AudioManagerTest, InstancePlacedInALoadingSceneMovesOutWithItsWholeTree) {
+    auto loaded = std::make_unique<sea::Scene>("Start", 1);
+    sea::Node* root = loaded->CreateRoot("Audio");
+    auto* placed = root->AddComponent<AudioManager>();
+    auto* child = root->CreateChild("Extra")->AddComponent<seaside::DataInt>();
+    loaded->CreateRoot("Other");
+    sea::Scene* live = engine->AddScene(std::move(loaded));
+    EXPECT_EQ(AudioManager::Instance(), placed);
+    EXPECT_EQ(root->GetScene(), &engine->PersistentScene());
+    EXPECT_TRUE(child->IsActiveAndEnabled()) << "the rest of the moved tree is still activated";
+    EXPECT_NE(live->Find("Other"), nullptr);
+    EXPECT_EQ(live->Find("Audio"), nullptr);
 }
 
 TEST_F(AudioManagerTest, SettingsAreWrittenOnEveryChange) {
