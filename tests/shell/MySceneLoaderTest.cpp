@@ -10,6 +10,8 @@
 #include "platform/ui/Screen.h"
 #include "shell/AdManagerView.h"
 #include "shell/MySceneLoader.h"
+#include "shell/ScreenFadeControl.h"
+#include "platform/reflect/TypeRegistry.h"
 
 using namespace shelltest;
 using seaside::ADType;
@@ -343,4 +345,33 @@ TEST_F(MySceneLoaderTest, AnUnknownSceneStartsNoLoad) {
     MySceneLoader::LoadScene("Map");
     ASSERT_TRUE(WaitLoaded());
     EXPECT_EQ(Active(), "Map");
+}
+
+// GoScript loads its scene through the loader (generic screen, loading scene between).
+TEST_F(MySceneLoaderTest, GoScriptLoadsItsSceneThroughTheLoader) {
+    ASSERT_TRUE(LoadExtraScene(*this, "WithGo",
+                               R"({"nodes": [{"name": "Go", "components": [{"type": "GoScript", "ToScene": "Level3"}]}]})"));
+    ClearTrace();
+    EXPECT_EQ(sea::SendMessage(*Find("Go"), "GoToNextScene"), 1);
+    EXPECT_TRUE(Shows(L()->tongYong));
+    ASSERT_TRUE(WaitLoaded());
+    EXPECT_EQ(ActivatedScenes(*this), (std::vector<std::string>{"Loading", "Level3"}));
+}
+
+// In VR mode the fade is drawn by a fade on every camera: the loader adds them with its material,
+// colours the material and switches them off when the fade back has ended.
+TEST_F(MySceneLoaderTest, VrModeFadesThroughEveryCamera) {
+    WriteContent("templates/MySceneLoader_横屏.json",
+                 LoaderTemplate("Landscape", R"("VRMode": true, "FadeMaterial": {"color": [0, 0, 0, 0]})"));
+    Host().Scenes().Loader().ClearCache();
+    ASSERT_TRUE(LoadExtraScene(*this, "Vr", R"({"nodes": [{"name": "Eye", "components": [{"type": "Camera"}]}]})"));
+    MySceneLoader::LoadScene("Level2");
+    auto* fade = Find("Eye")->GetComponent<seaside::ScreenFadeControl>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->fadeMaterial, L()->FadeMaterial);
+    EXPECT_TRUE(fade->Enabled());
+    ASSERT_TRUE(StepUntil(*this, [this] { return !L()->FadingOut; }));
+    EXPECT_EQ(L()->FadeMaterial->color, L()->FadeColor);
+    ASSERT_TRUE(WaitLoaded());
+    EXPECT_EQ(Active(), "Level2");
 }

@@ -42,6 +42,15 @@ void PrepareShell(seatest::HeadlessRun& run) {
     if (!run.LoadScene("Start")) ADD_FAILURE() << "the start scene did not load";
 }
 
+bool LoadExtraScene(seatest::HeadlessRun& run, const std::string& name, const std::string& json) {
+    run.WriteContent("scenes/" + name + ".json", json);
+    std::vector<std::string> list = run.Host().Scenes().BuildList();
+    if (run.Host().Scenes().BuildIndexOf(name) < 0) list.push_back(name);
+    run.Host().Scenes().SetBuildList(list);
+    run.Host().Scenes().Loader().ClearCache();
+    return run.LoadScene(name);
+}
+
 bool StepUntil(seatest::HeadlessRun& run, const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;

@@ -21,6 +21,9 @@ std::string LoaderTemplate(const std::string& root, const std::string& loaderFie
 /// loads "Start"; resets the loader's class-wide state and the ad-manager seam.
 void PrepareShell(seatest::HeadlessRun& run);
 
+/// Writes one more scene, adds it to the test build list and loads it now; false when it has errors.
+bool LoadExtraScene(seatest::HeadlessRun& run, const std::string& name, const std::string& json);
+
 /// Forgets the class-wide state a test left behind (loader instance, last scene, ad seam).
 void ResetShellState();
 
