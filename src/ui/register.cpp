@@ -9,6 +9,7 @@
 #include "ui/ViewController.h"
 #include "ui/ViewDisplay.h"
 #include "ui/ViewItemDisplay.h"
+#include "ui/ViewLabDriver.h"
 
 namespace seaside {
 
@@ -99,6 +100,14 @@ void RegisterUi(sea::TypeRegistry& r) {
         .Field("slider", &SliderFiller::slider)
         .Field("filler", &SliderFiller::filler)
         .Field("sliderValue", &SliderFiller::sliderValue);
+
+    // Developer scene only.
+    r.Add<ViewLabDriver, sea::Component>("ViewLabDriver")
+        .Field("displays", &ViewLabDriver::displays)
+        .Field("panel", &ViewLabDriver::panel)
+        .Field("label", &ViewLabDriver::label)
+        .Field("holdTime", &ViewLabDriver::holdTime)
+        .Field("gapTime", &ViewLabDriver::gapTime);
 }
 
 }  // namespace seaside
