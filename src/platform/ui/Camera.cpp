@@ -12,9 +12,10 @@
 namespace sea {
 
 namespace {
+// Never freed: components may leave the list while statics are being torn down at exit.
 std::vector<Ref<Camera>>& LiveCameras() {
-    static std::vector<Ref<Camera>> cameras;
-    return cameras;
+    static auto* cameras = new std::vector<Ref<Camera>>();
+    return *cameras;
 }
 }  // namespace
 

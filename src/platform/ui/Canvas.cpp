@@ -13,9 +13,10 @@
 namespace sea {
 
 namespace {
+// Never freed: components may leave the list while statics are being torn down at exit.
 std::vector<Ref<Canvas>>& LiveCanvases() {
-    static std::vector<Ref<Canvas>> canvases;
-    return canvases;
+    static auto* canvases = new std::vector<Ref<Canvas>>();
+    return *canvases;
 }
 
 Canvas* EnabledCanvasOn(const Node& node) {

@@ -6,7 +6,6 @@
 #include "platform/core/Node.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Renderable.h"
 
@@ -58,12 +57,18 @@ void DrawList::Collect(const ViewMapping& view) {
 
 void DrawList::Visit(const Node& node, State state) {
     if (!node.ActiveInHierarchy() || node.IsDestroying()) return;
-    const auto& comps = node.Components();
-    // The node's canvas, groups and mask come first: they apply to its own renderables too.
-    for (auto& c : comps) {
+    // One cast per component: renderables are kept aside until the node's canvas, groups and
+    // mask (which apply to its own renderables too) are known.
+    Renderable* found[8];
+    int count = 0;
+    std::vector<Renderable*> more;
+    for (auto& c : node.Components()) {
         if (!c->IsActiveAndEnabled() || c->IsDestroying()) continue;
         Component* comp = c.get();
-        if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+        if (auto* r = dynamic_cast<Renderable*>(comp)) {
+            if (count < 8) found[count++] = r;
+            else more.push_back(r);
+        } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
             if (state.layer < 0) {
                 layers_.push_back({RankOf(canvas->GetRenderMode()), canvas->SortingOrder(), {}});
                 state.layer = int(layers_.size()) - 1;
@@ -80,26 +85,23 @@ void DrawList::Visit(const Node& node, State state) {
                 state.blocks = state.blocks && group->BlocksRaycasts();
             }
         } else if (auto* mask = dynamic_cast<RectMask2D*>(comp)) {
-            Rect r = mask->ScreenRect(*view_);
-            if (state.clip >= 0) r = Intersect(r, clips_[size_t(state.clip)]);
-            clips_.push_back(r);
+            Rect clip = mask->ScreenRect(*view_);
+            if (state.clip >= 0) clip = Intersect(clip, clips_[size_t(state.clip)]);
+            clips_.push_back(clip);
             state.clip = int(clips_.size()) - 1;
         }
     }
-    for (auto& c : comps) {
-        auto* r = dynamic_cast<Renderable*>(c.get());
-        if (!r || !r->IsActiveAndEnabled() || r->IsDestroying()) continue;
-        if (state.layer < 0 && dynamic_cast<Graphic*>(r)) continue;  // graphics draw only in canvases
-        DrawItem item{r, state.alpha, state.clip, state.blocks, 0, r->sortingOrder};
+    auto add = [&](Renderable* r) {
         if (state.layer < 0) {
-            world_.push_back(item);
+            if (r->AsGraphic()) return;  // graphics draw only in canvases
+            world_.push_back({r, state.alpha, state.clip, state.blocks, 0, r->sortingOrder});
         } else {
             Layer& l = layers_[size_t(state.layer)];
-            item.rank = l.rank;
-            item.sortingOrder = l.order;
-            l.items.push_back(item);
+            l.items.push_back({r, state.alpha, state.clip, state.blocks, l.rank, l.order});
         }
-    }
+    };
+    for (int i = 0; i < count; ++i) add(found[i]);
+    for (Renderable* r : more) add(r);
     for (auto& child : node.Children()) Visit(*child, state);
 }
 

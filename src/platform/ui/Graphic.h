@@ -38,6 +38,7 @@ public:
 
     /// Gives the node a UI rectangle when it has none.
     void OnCreated() override;
+    Graphic* AsGraphic() override { return this; }
 
 protected:
     /// Draws a quad over a local rectangle, uv (x, y, w, h) over the texture with y down.

@@ -12,6 +12,7 @@ namespace sea {
 
 class Renderer;
 class Texture;
+class Graphic;
 
 /// Handed to Render: the target, the camera's mapping of world points to screen pixels, the
 /// alpha inherited from canvas groups, and the clip.
@@ -37,6 +38,8 @@ public:
     int sortingOrder = 0;
     /// Draws this component (only called while it is active and enabled).
     virtual void Render(RenderContext& ctx) = 0;
+    /// This renderable as a UI graphic, or nullptr (cheaper than a cast in the draw walk).
+    virtual Graphic* AsGraphic() { return nullptr; }
 };
 
 }  // namespace sea

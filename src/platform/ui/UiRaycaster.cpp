@@ -56,7 +56,7 @@ std::vector<RaycastHit> UiRaycaster::RaycastAll(Vec2 screen) {
     for (int i = int(items.size()) - 1; i >= 0; --i) {
         const DrawItem& item = items[size_t(i)];
         if (item.rank == 0 || !item.blocksRaycasts) continue;
-        auto* g = dynamic_cast<Graphic*>(item.renderable);
+        Graphic* g = item.renderable->AsGraphic();
         if (!g || !g->RaycastTarget()) continue;
         if (item.clip >= 0 && !list.Clips()[size_t(item.clip)].Contains(screen)) continue;
         const Mat4& m = g->GetNode().WorldMatrix();
