@@ -14,6 +14,8 @@ AdManagerView* AdManagerView::Instance() {
     return p ? p() : nullptr;
 }
 
-void AdManagerView::SetProvider(std::function<AdManagerView*()> provider) { Provider() = std::move(provider); }
+void AdManagerView::SetProvider(std::function<AdManagerView*()> provider) {
+    Provider() = std::move(provider);
+}
 
 }  // namespace seaside

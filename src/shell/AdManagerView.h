@@ -12,7 +12,7 @@
 namespace seaside {
 
 class AdManagerView {
-public:
+  public:
     virtual ~AdManagerView() = default;
 
     /// The ad manager as the provider sees it now; nullptr when none exists or no provider is set.

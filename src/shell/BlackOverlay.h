@@ -10,7 +10,7 @@ class CanvasGroup;
 namespace seaside {
 
 class BlackOverlay {
-public:
+  public:
     /// Creates "blackGO" under `parent`: scale 1, position 0, stretched over the parent, an opaque
     /// black image, and a canvas group at `alpha` (returned) that lets the pointer reach nothing below.
     static sea::CanvasGroup* Create(sea::Node& parent, float alpha);

@@ -27,7 +27,8 @@ void BlackScreenTransition::Register(sea::TypeRegistry& r) {
 
 void BlackScreenTransition::Play() {
     if (!canvasOld) {
-        sea::Log::Error("BlackScreenTransition on '" + GetNode().Path() + "': canvasOld is not set; switching at once");
+        sea::Log::Error("BlackScreenTransition on '" + GetNode().Path() +
+                        "': canvasOld is not set; switching at once");
         Step2();
         return;
     }
@@ -57,6 +58,8 @@ void BlackScreenTransition::Step2() {
     });
 }
 
-void BlackScreenTransition::Step3() { finishMessage.SendMessage(); }
+void BlackScreenTransition::Step3() {
+    finishMessage.SendMessage();
+}
 
 }  // namespace seaside

@@ -13,7 +13,7 @@ class TypeRegistry;
 namespace seaside {
 
 class BlackScreenTransition : public sea::Component {
-public:
+  public:
     static void Register(sea::TypeRegistry& r);
 
     /// The canvas faded to black and switched off.

@@ -39,7 +39,9 @@ BlackViewTransition* BlackViewTransition::Instance() {
     return scene->CreateRoot("BlackView")->AddComponent<BlackViewTransition>();
 }
 
-BlackViewTransition* BlackViewTransition::GetActiveBlackView() { return Instance(); }
+BlackViewTransition* BlackViewTransition::GetActiveBlackView() {
+    return Instance();
+}
 
 void BlackViewTransition::Clear() {
     canvasOld.Reset();

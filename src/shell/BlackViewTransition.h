@@ -16,7 +16,7 @@ class TypeRegistry;
 namespace seaside {
 
 class BlackViewTransition : public sea::Component {
-public:
+  public:
     static void Register(sea::TypeRegistry& r);
 
     /// The canvas switched off at the middle of the flash.

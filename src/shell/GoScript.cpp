@@ -11,6 +11,8 @@ void GoScript::Register(sea::TypeRegistry& r) {
         .Method("GoToNextScene", &GoScript::GoToNextScene);
 }
 
-void GoScript::GoToNextScene() { MySceneLoader::LoadScene(ToScene); }
+void GoScript::GoToNextScene() {
+    MySceneLoader::LoadScene(ToScene);
+}
 
 }  // namespace seaside

@@ -11,7 +11,7 @@ class TypeRegistry;
 namespace seaside {
 
 class GoScript : public sea::Component {
-public:
+  public:
     static void Register(sea::TypeRegistry& r);
 
     /// The scene to load.

@@ -24,7 +24,9 @@ void LoadingAnim::Register(sea::TypeRegistry& r) {
         .Method("Finish", &LoadingAnim::Finish);
 }
 
-void LoadingAnim::OnCreated() { Instance = this; }
+void LoadingAnim::OnCreated() {
+    Instance = this;
+}
 
 void LoadingAnim::Play() {
     if (ProgressBar2* bar = progressBar.Get()) bar->UpdateValue(1, animTime);
@@ -32,7 +34,9 @@ void LoadingAnim::Play() {
     animStartTime = float(sea::Engine::Get().Time().Time());
 }
 
-void LoadingAnim::StandbyShowAD() { isStandbyShowAD = true; }
+void LoadingAnim::StandbyShowAD() {
+    isStandbyShowAD = true;
+}
 
 void LoadingAnim::Stop() {
     if (ProgressBar2* bar = progressBar.Get()) MyUGUI::FadeImmediate(&bar->GetNode(), 0);
@@ -40,9 +44,13 @@ void LoadingAnim::Stop() {
     isPlaying = false;
 }
 
-void LoadingAnim::Hide() { MyUGUI::FadeWithRay(&GetNode(), 0, 0.5f); }
+void LoadingAnim::Hide() {
+    MyUGUI::FadeWithRay(&GetNode(), 0, 0.5f);
+}
 
-void LoadingAnim::HideImmediately() { MyUGUI::FadeWithRay(&GetNode(), 0, 0); }
+void LoadingAnim::HideImmediately() {
+    MyUGUI::FadeWithRay(&GetNode(), 0, 0);
+}
 
 void LoadingAnim::Finish() {
     Hide();

@@ -14,7 +14,7 @@ namespace seaside {
 class ProgressBar2;
 
 class LoadingAnim : public sea::Component {
-public:
+  public:
     static void Register(sea::TypeRegistry& r);
 
     /// The bar that fills.

@@ -1,8 +1,8 @@
 #include "shell/Material.h"
 
 bool sea::FieldTraits<std::shared_ptr<seaside::Material>>::Read(const json& j,
-                                                                     std::shared_ptr<seaside::Material>& out,
-                                                                     RefResolver& r, std::string& why) {
+                                                                std::shared_ptr<seaside::Material>& out,
+                                                                RefResolver& r, std::string& why) {
     if (j.is_null()) {
         out.reset();
         return true;

@@ -9,7 +9,7 @@
 namespace seaside {
 
 class Material {
-public:
+  public:
     /// The colour drawn over the whole view (alpha included).
     sea::Color color{0, 0, 0, 0};
 };
@@ -19,6 +19,7 @@ public:
 /// A material field: null for none, or an object with an optional "color".
 template <>
 struct sea::FieldTraits<std::shared_ptr<seaside::Material>> {
-    static bool Read(const json& j, std::shared_ptr<seaside::Material>& out, RefResolver& r, std::string& why);
+    static bool Read(const json& j, std::shared_ptr<seaside::Material>& out, RefResolver& r,
+                     std::string& why);
     static json Write(const std::shared_ptr<seaside::Material>& m);
 };

@@ -133,7 +133,9 @@ void MySceneLoader::OnDestroyed() {
 
 // ---- fades (real time) ----
 
-float MySceneLoader::RealDelta() { return sea::Engine::Get().Time().UnscaledDeltaTime(); }
+float MySceneLoader::RealDelta() {
+    return sea::Engine::Get().Time().UnscaledDeltaTime();
+}
 
 void MySceneLoader::setFadeColor(sea::Color value) {
     if (VRMode) {
@@ -309,7 +311,8 @@ void MySceneLoader::Load(const std::string& name) {
     if (Loading) return;
     sea::SceneManager* scenes = sea::SceneManager::TryGet();
     if (!scenes || scenes->BuildIndexOf(name) < 0) {
-        sea::Log::Error("MySceneLoader: the scene '" + name + "' is not in the build list; nothing is loaded");
+        sea::Log::Error("MySceneLoader: the scene '" + name +
+                        "' is not in the build list; nothing is loaded");
         return;
     }
     StartLoad({name, -1});
@@ -358,7 +361,8 @@ sea::Routine MySceneLoader::InnerLoad(SceneReference scene) {
             BeginFadeIn();
             // A released native-ad screen may cut the fade short once the previous load is through.
             const std::shared_ptr<sea::AsyncLoad> previous = SceneLoadingOperation;
-            while (FadingIn && !(MinimumLoadingScreenSeconds == 0 && previous && previous->Progress() >= 0.9f))
+            while (FadingIn &&
+                   !(MinimumLoadingScreenSeconds == 0 && previous && previous->Progress() >= 0.9f))
                 co_await sea::NextFrame{};
         } else {
             EndFadeIn();
@@ -366,8 +370,8 @@ sea::Routine MySceneLoader::InnerLoad(SceneReference scene) {
     }
 
     const double start = engine.Time().RealTime();
-    std::shared_ptr<sea::AsyncLoad> op =
-        !scene.SceneName.empty() ? scenes.LoadSceneAsync(scene.SceneName) : scenes.LoadSceneAsync(scene.BuildIndex);
+    std::shared_ptr<sea::AsyncLoad> op = !scene.SceneName.empty() ? scenes.LoadSceneAsync(scene.SceneName)
+                                                                  : scenes.LoadSceneAsync(scene.BuildIndex);
     SceneLoadingOperation = op;
     // Held at 0.9 until the screen is covered again, so that the new scene never shows between
     // the loading screen and the fade.
@@ -384,7 +388,8 @@ sea::Routine MySceneLoader::InnerLoad(SceneReference scene) {
 
     Progress = 1;
     if (screenShown)
-        while (MinimumLoadingScreenSeconds > float(engine.Time().RealTime() - start)) co_await sea::NextFrame{};
+        while (MinimumLoadingScreenSeconds > float(engine.Time().RealTime() - start))
+            co_await sea::NextFrame{};
 
     SetFadersEnabled(true);
     if (screenShown) {

@@ -25,7 +25,7 @@ class TypeRegistry;
 namespace seaside {
 
 class MySceneLoader : public sea::Component {
-public:
+  public:
     static void Register(sea::TypeRegistry& r);
 
     // ---- scene-configured ----
@@ -115,7 +115,7 @@ public:
     void OnTick() override;
     void OnDestroyed() override;
 
-private:
+  private:
     void StartLoad(SceneReference scene);
     static float RealDelta();
 };

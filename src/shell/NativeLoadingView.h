@@ -8,7 +8,7 @@
 namespace seaside {
 
 class NativeLoadingView : public sea::Component {
-public:
+  public:
     /// Starts the view's animation; `finAction` runs once when it has ended, by itself or by the user.
     virtual void Play(std::function<void()> finAction) = 0;
 };

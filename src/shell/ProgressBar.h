@@ -16,7 +16,7 @@ class TypeRegistry;
 namespace seaside {
 
 class ProgressBar : public sea::Component {
-public:
+  public:
     static void Register(sea::TypeRegistry& r);
 
     /// The bar.

@@ -10,7 +10,7 @@ namespace seaside {
 class ProgressBarDisplay;
 
 class ProgressBar2 : public ProgressBar {
-public:
+  public:
     static void Register(sea::TypeRegistry& r);
 
     sea::Ref<ProgressBarDisplay> display;

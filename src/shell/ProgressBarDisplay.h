@@ -11,7 +11,7 @@ class UiImage;
 namespace seaside {
 
 class ProgressBarDisplay : public sea::Component {
-public:
+  public:
     static void Register(sea::TypeRegistry& r);
 
     /// The filled image.

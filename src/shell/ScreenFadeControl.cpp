@@ -9,11 +9,14 @@
 namespace seaside {
 
 void ScreenFadeControl::Register(sea::TypeRegistry& r) {
-    r.Add<ScreenFadeControl, sea::Renderable>("ScreenFadeControl").Field("fadeMaterial", &ScreenFadeControl::fadeMaterial);
+    r.Add<ScreenFadeControl, sea::Renderable>("ScreenFadeControl")
+        .Field("fadeMaterial", &ScreenFadeControl::fadeMaterial);
 }
 
 // Drawn after every other scene renderer.
-ScreenFadeControl::ScreenFadeControl() { sortingOrder = std::numeric_limits<int>::max(); }
+ScreenFadeControl::ScreenFadeControl() {
+    sortingOrder = std::numeric_limits<int>::max();
+}
 
 void ScreenFadeControl::Render(sea::RenderContext& ctx) {
     if (!fadeMaterial || !ctx.renderer) return;
@@ -22,7 +25,8 @@ void ScreenFadeControl::Render(sea::RenderContext& ctx) {
     if (c.a <= 0) return;
     const sea::IntSize size = ctx.renderer->OutputSize();
     const float w = float(size.w), h = float(size.h);
-    const sea::Vertex v[4] = {{{0, 0}, c, {0, 0}}, {{w, 0}, c, {1, 0}}, {{w, h}, c, {1, 1}}, {{0, h}, c, {0, 1}}};
+    const sea::Vertex v[4] = {
+        {{0, 0}, c, {0, 0}}, {{w, 0}, c, {1, 0}}, {{w, h}, c, {1, 1}}, {{0, h}, c, {0, 1}}};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     ctx.renderer->DrawTriangles(nullptr, v, 4, idx, 6);
 }

@@ -13,7 +13,7 @@ class TypeRegistry;
 namespace seaside {
 
 class ScreenFadeControl : public sea::Renderable {
-public:
+  public:
     static void Register(sea::TypeRegistry& r);
 
     /// The material drawn; nothing is drawn without one or while its colour is transparent.

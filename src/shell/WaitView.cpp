@@ -6,11 +6,17 @@
 namespace seaside {
 
 void WaitView::Register(sea::TypeRegistry& r) {
-    r.Add<WaitView, sea::Component>("WaitView").Method("Show", &WaitView::Show).Method("Hide", &WaitView::Hide);
+    r.Add<WaitView, sea::Component>("WaitView")
+        .Method("Show", &WaitView::Show)
+        .Method("Hide", &WaitView::Hide);
 }
 
-void WaitView::Show() { GetNode().GetOrAddComponent<ViewItemDisplay>()->ShowImmediately(); }
+void WaitView::Show() {
+    GetNode().GetOrAddComponent<ViewItemDisplay>()->ShowImmediately();
+}
 
-void WaitView::Hide() { GetNode().GetOrAddComponent<ViewItemDisplay>()->HideImmediately(); }
+void WaitView::Hide() {
+    GetNode().GetOrAddComponent<ViewItemDisplay>()->HideImmediately();
+}
 
 }  // namespace seaside

@@ -6,7 +6,7 @@
 namespace seaside {
 
 class WaitView : public Singleton<WaitView> {
-public:
+  public:
     static void Register(sea::TypeRegistry& r);
 
     /// Shows the panel at once (adding a ViewItemDisplay when the node has none).

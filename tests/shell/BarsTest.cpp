@@ -17,10 +17,11 @@ using namespace shelltest;
 namespace {
 
 class BarsTest : public ShellFixture {
-protected:
+  protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        ASSERT_TRUE(LoadSceneJson(R"({"nodes": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        ASSERT_TRUE(
+            LoadSceneJson(R"({"nodes": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
             {"name": "Bar", "components": [{"type": "ProgressBar", "slider": "Canvas/Bar/Slider", "IsInstance": true}],
              "children": [{"name": "Slider", "components": [{"type": "Slider"}]},
                           {"name": "Glow", "components": [{"type": "ParticleSystem"}]}]},
@@ -36,7 +37,7 @@ protected:
                "valueTxt": "Canvas/Loading/Percent", "animTime": 2}],
              "children": [{"name": "Percent", "components": [{"type": "Text", "text": "0%"}]}]}
         ]}]})",
-                                  "Bars"));
+                          "Bars"));
         Step();
     }
     float Fill() { return Get<sea::UiImage>("Canvas/Bar2/Display/Fill")->FillAmount(); }
@@ -90,7 +91,8 @@ TEST_F(BarsTest, ProgressBar2RaisesItsEventAtMostTwiceASecondAndMovesItsHead) {
     EXPECT_GE(raised, 3);
     EXPECT_LE(raised, 4);
     EXPECT_FLOAT_EQ(Fill(), 0.5f);
-    const sea::Vec3 mid = (Find("Canvas/Bar2/Start")->Position() + Find("Canvas/Bar2/End")->Position()) * 0.5f;
+    const sea::Vec3 mid =
+        (Find("Canvas/Bar2/Start")->Position() + Find("Canvas/Bar2/End")->Position()) * 0.5f;
     // The head now travels under the end marker.
     const sea::Vec3 head = Find("Canvas/Bar2/End/Head")->Position();
     EXPECT_NEAR(head.x, mid.x, 1e-3f);

@@ -8,7 +8,7 @@
 namespace shelltest {
 
 class FakeAdManager : public seaside::AdManagerView {
-public:
+  public:
     seaside::ADType channel = seaside::ADType::Google;
     std::string startScene = "Start", mapScene = "Map";
     bool hideAllAD = false, nativeReady = false, skipAll = false, skipFirst = false;
@@ -35,7 +35,9 @@ public:
             if (c == channel) return true;
         return false;
     }
-    void OnSceneLoadStart(const std::string& sceneName) override { calls.push_back("start(" + sceneName + ")"); }
+    void OnSceneLoadStart(const std::string& sceneName) override {
+        calls.push_back("start(" + sceneName + ")");
+    }
     void OnSceneLoadEnd() override { calls.push_back("end"); }
     void StaticShowReview() override { calls.push_back("review"); }
     void StaticHideBanner() override { calls.push_back("hideBanner"); }

@@ -5,13 +5,13 @@
 #include "core/DeferredCall.h"
 #include "platform/core/Engine.h"
 #include "platform/host/EngineHost.h"
+#include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Screen.h"
 #include "shell/AdManagerView.h"
 #include "shell/MySceneLoader.h"
 #include "shell/ScreenFadeControl.h"
-#include "platform/reflect/TypeRegistry.h"
 
 using namespace shelltest;
 using seaside::ADType;
@@ -20,7 +20,7 @@ using seaside::MySceneLoader;
 namespace {
 
 class MySceneLoaderTest : public ShellFixture {
-protected:
+  protected:
     /// Installs the fake as the ad manager for the rest of the test.
     void UseAd(FakeAdManager& ad) {
         seaside::AdManagerView::SetProvider([&ad]() -> seaside::AdManagerView* { return &ad; });
@@ -130,7 +130,8 @@ TEST_F(MySceneLoaderTest, AFadeStartedDuringTheOppositeFadeTakesTheReciprocalTim
     };
     const sea::Color black{0, 0, 0, 1};
     const Case cases[] = {
-        {"fade-in during a fade-out at 0.25", false, true, 0.25f, true, 4.0f, false, sea::Color::Clear(), false},
+        {"fade-in during a fade-out at 0.25", false, true, 0.25f, true, 4.0f, false, sea::Color::Clear(),
+         false},
         {"fade-out during a fade-in at 0.5", true, false, 0.5f, false, 2.0f, false, black, true},
         {"fade-in from rest", false, false, 0.6f, true, 0.0f, true, {}, true},
         {"fade-out during a fade-in at 0", true, false, 0.0f, false, 0.0f, true, {}, true},
@@ -169,8 +170,12 @@ TEST_F(MySceneLoaderTest, LoadStartEventIsRaisedForLoadsByIndexOnly) {
         {"by name", [] { MySceneLoader::LoadScene("Level3"); }, 0, "start(Level3)", "Level3"},
         {"by index", [level3] { MySceneLoader::LoadScene(level3); }, 1, "start()", "Level3"},
         {"restart", [] { MySceneLoader::ReStart(); }, 1, "start()", "Map"},
-        {"by index twice", [level3] { MySceneLoader::LoadScene(level3); MySceneLoader::LoadScene(level3); }, 1,
-         "start()", "Level3"},
+        {"by index twice",
+         [level3] {
+             MySceneLoader::LoadScene(level3);
+             MySceneLoader::LoadScene(level3);
+         },
+         1, "start()", "Level3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,27 +210,64 @@ TEST(MySceneLoaderChoice, PicksTheScreenByChannelListsAndFlags) {
         bool skipFirstAfter;
     };
     const Case cases[] = {
-        {"Google, a native-ad scene (names compared in lower case)", [](FakeAdManager&) {}, {{"Map", "yuanSheng"}},
-         {}, false},
+        {"Google, a native-ad scene (names compared in lower case)",
+         [](FakeAdManager&) {},
+         {{"Map", "yuanSheng"}},
+         {},
+         false},
         {"Google, another scene", [](FakeAdManager&) {}, {{"Level2", "tongYong"}}, {}, false},
-        {"Google, a review scene", [](FakeAdManager& a) { a.reviewNames = {"level2"}; }, {{"Level2", "tongYong"}},
-         {"review"}, false},
-        {"Google, every ad hidden", [](FakeAdManager& a) { a.hideAllAD = true; }, {{"Map", "tongYong"}}, {}, false},
+        {"Google, a review scene",
+         [](FakeAdManager& a) { a.reviewNames = {"level2"}; },
+         {{"Level2", "tongYong"}},
+         {"review"},
+         false},
+        {"Google, every ad hidden",
+         [](FakeAdManager& a) { a.hideAllAD = true; },
+         {{"Map", "tongYong"}},
+         {},
+         false},
         {"HonorHaiWai, no native ad ready",
-         [](FakeAdManager& a) { a.channel = ADType::HonorHaiWai; }, {{"Map", "tongYong"}}, {"isNativeReady"}, false},
+         [](FakeAdManager& a) { a.channel = ADType::HonorHaiWai; },
+         {{"Map", "tongYong"}},
+         {"isNativeReady"},
+         false},
         {"HonorHaiWai, a native ad ready",
-         [](FakeAdManager& a) { a.channel = ADType::HonorHaiWai; a.nativeReady = true; }, {{"Map", "yuanSheng"}}, {},
+         [](FakeAdManager& a) {
+             a.channel = ADType::HonorHaiWai;
+             a.nativeReady = true;
+         },
+         {{"Map", "yuanSheng"}},
+         {},
          false},
         {"Honor, the first native-ad screen skipped",
-         [](FakeAdManager& a) { a.channel = ADType::Honor; a.skipFirst = true; },
-         {{"Map", "tongYong"}, {"Map", "yuanSheng"}, {"Map", "yuanSheng"}}, {}, false},
+         [](FakeAdManager& a) {
+             a.channel = ADType::Honor;
+             a.skipFirst = true;
+         },
+         {{"Map", "tongYong"}, {"Map", "yuanSheng"}, {"Map", "yuanSheng"}},
+         {},
+         false},
         {"Honor, every native-ad screen skipped",
-         [](FakeAdManager& a) { a.channel = ADType::Honor; a.skipAll = true; a.skipFirst = true; },
-         {{"Map", "tongYong"}, {"Map", "tongYong"}}, {}, true},
+         [](FakeAdManager& a) {
+             a.channel = ADType::Honor;
+             a.skipAll = true;
+             a.skipFirst = true;
+         },
+         {{"Map", "tongYong"}, {"Map", "tongYong"}},
+         {},
+         true},
         {"Honor ignores the review list",
-         [](FakeAdManager& a) { a.channel = ADType::Honor; a.reviewNames = {"level2"}; }, {{"Level2", "tongYong"}},
-         {}, false},
-        {"Vivo shows no native ads", [](FakeAdManager& a) { a.channel = ADType::Vivo; }, {{"Map", "tongYong"}}, {},
+         [](FakeAdManager& a) {
+             a.channel = ADType::Honor;
+             a.reviewNames = {"level2"};
+         },
+         {{"Level2", "tongYong"}},
+         {},
+         false},
+        {"Vivo shows no native ads",
+         [](FakeAdManager& a) { a.channel = ADType::Vivo; },
+         {{"Map", "tongYong"}},
+         {},
          false},
     };
     for (const Case& c : cases) {
@@ -268,8 +310,8 @@ TEST_F(MySceneLoaderTest, OppoShowsTheNativeScreenOnlyWhenALevelReturnsToTheMap)
         const char* scene;
         bool native;
     };
-    const Load loads[] = {{"Map", false}, {"Level2", false}, {"Map", true},  {"Map", false},
-                          {"Start", false}, {"Map", false}, {"Level3", false}, {"Map", true}};
+    const Load loads[] = {{"Map", false},   {"Level2", false}, {"Map", true},     {"Map", false},
+                          {"Start", false}, {"Map", false},    {"Level3", false}, {"Map", true}};
     for (const Load& load : loads) {
         SCOPED_TRACE(load.scene);
         MySceneLoader::LoadScene(load.scene);
@@ -341,7 +383,8 @@ TEST_F(MySceneLoaderTest, MissingTemplatesNewerLoadersAndConfigurationErrors) {
 TEST_F(MySceneLoaderTest, AnUnknownSceneStartsNoLoad) {
     MySceneLoader::LoadScene("Nowhere");
     EXPECT_FALSE(L()->Loading);
-    EXPECT_TRUE(Logs().Contains("MySceneLoader: the scene 'Nowhere' is not in the build list; nothing is loaded"));
+    EXPECT_TRUE(
+        Logs().Contains("MySceneLoader: the scene 'Nowhere' is not in the build list; nothing is loaded"));
     MySceneLoader::LoadScene("Map");
     ASSERT_TRUE(WaitLoaded());
     EXPECT_EQ(Active(), "Map");
@@ -349,8 +392,9 @@ TEST_F(MySceneLoaderTest, AnUnknownSceneStartsNoLoad) {
 
 // GoScript loads its scene through the loader (generic screen, loading scene between).
 TEST_F(MySceneLoaderTest, GoScriptLoadsItsSceneThroughTheLoader) {
-    ASSERT_TRUE(LoadExtraScene(*this, "WithGo",
-                               R"({"nodes": [{"name": "Go", "components": [{"type": "GoScript", "ToScene": "Level3"}]}]})"));
+    ASSERT_TRUE(LoadExtraScene(
+        *this, "WithGo",
+        R"({"nodes": [{"name": "Go", "components": [{"type": "GoScript", "ToScene": "Level3"}]}]})"));
     ClearTrace();
     EXPECT_EQ(sea::SendMessage(*Find("Go"), "GoToNextScene"), 1);
     EXPECT_TRUE(Shows(L()->tongYong));
@@ -364,7 +408,8 @@ TEST_F(MySceneLoaderTest, VrModeFadesThroughEveryCamera) {
     WriteContent("templates/MySceneLoader_横屏.json",
                  LoaderTemplate("Landscape", R"("VRMode": true, "FadeMaterial": {"color": [0, 0, 0, 0]})"));
     Host().Scenes().Loader().ClearCache();
-    ASSERT_TRUE(LoadExtraScene(*this, "Vr", R"({"nodes": [{"name": "Eye", "components": [{"type": "Camera"}]}]})"));
+    ASSERT_TRUE(
+        LoadExtraScene(*this, "Vr", R"({"nodes": [{"name": "Eye", "components": [{"type": "Camera"}]}]})"));
     MySceneLoader::LoadScene("Level2");
     auto* fade = Find("Eye")->GetComponent<seaside::ScreenFadeControl>();
     ASSERT_NE(fade, nullptr);

@@ -13,9 +13,12 @@ std::string LoaderTemplate(const std::string& root, const std::string& loaderFie
     const std::string extra = loaderFields.empty() ? "" : ", " + loaderFields;
     return R"({"nodes": [{"name": ")" + root + R"(", "components": [
         {"type": "Canvas", "sortingOrder": 1000},
-        {"type": "MySceneLoader", "yuanSheng": ")" + root + R"(/yuanSheng",
-         "tongYong": ")" + root + R"(/LoadingScreen/tongYong", "LoadingScreen": ")" + root + R"(/LoadingScreen",
-         "FadeImage": ")" + root + R"(/Fade", "FadeSeconds": 0.5)" + extra + R"(}],
+        {"type": "MySceneLoader", "yuanSheng": ")" +
+           root + R"(/yuanSheng",
+         "tongYong": ")" +
+           root + R"(/LoadingScreen/tongYong", "LoadingScreen": ")" + root + R"(/LoadingScreen",
+         "FadeImage": ")" +
+           root + R"(/Fade", "FadeSeconds": 0.5)" + extra + R"(}],
       "children": [
         {"name": "LoadingScreen", "active": false, "children": [{"name": "tongYong"}]},
         {"name": "yuanSheng", "active": false},

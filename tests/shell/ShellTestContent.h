@@ -35,7 +35,7 @@ std::vector<std::string> ActivatedScenes(const seatest::HeadlessRun& run);
 
 /// A native-ad loading view that records Play and finishes when told (or at once).
 class FakeNativeView : public seaside::NativeLoadingView {
-public:
+  public:
     int plays = 0;
     bool finishAtOnce = false;
     std::function<void()> pending;
@@ -56,7 +56,7 @@ public:
 
 /// A test fixture with the shell content prepared and the shell state reset around each test.
 class ShellFixture : public ::testing::Test, public seatest::HeadlessRun {
-protected:
+  protected:
     void SetUp() override { PrepareShell(*this); }
     void TearDown() override { ResetShellState(); }
 };

@@ -17,7 +17,7 @@ namespace {
 
 // Receives the transitions' messages and notes them, with the game time, in a shared log.
 class MessageLog : public sea::Component {
-public:
+  public:
     static inline std::vector<std::string> log;
     void Before() { log.push_back("before"); }
     void After() { log.push_back("after"); }
@@ -25,7 +25,7 @@ public:
 };
 
 class TransitionsTest : public ShellFixture {
-protected:
+  protected:
     void SetUp() override {
         ShellFixture::SetUp();
         MessageLog::log.clear();
