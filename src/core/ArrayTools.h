@@ -12,7 +12,7 @@
 namespace seaside {
 
 class ArrayTools {
-public:
+  public:
     /// A uniformly random element (engine random source); a default value for an empty list.
     template <class T>
     static T GetRandomItem(const std::vector<T>& items) {
@@ -81,7 +81,7 @@ public:
     /// Destroys each node at once, last to first.
     static void DestoryAllItems(const std::vector<sea::Node*>& nodes);
 
-private:
+  private:
     static const sea::Node* NodeOf(const sea::Node* n) { return n; }
     static const sea::Node* NodeOf(const sea::Component* c) { return c ? &c->GetNode() : nullptr; }
 };

@@ -8,7 +8,7 @@
 namespace seaside {
 
 class ComponentExtensions {
-public:
+  public:
     /// The T on the component's node, added when missing; with `enable` it is also enabled.
     /// nullptr for a null component.
     template <class T>

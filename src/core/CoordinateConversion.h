@@ -11,7 +11,7 @@ class Node;
 namespace seaside {
 
 class CoordinateConversion {
-public:
+  public:
     /// World units per UI unit: distances given in UI units in scene data are multiplied by it.
     static constexpr float UIDistance2World = 0.01f;
 

@@ -25,12 +25,15 @@ double SegmentDistance(double px, double py, double sx, double sy, double ex, do
 
 }  // namespace
 
-float MathVector2::PointToLineDistanceSegment(sea::Vec2 pointPos, sea::Vec2 lineStartPos, sea::Vec2 lineEndPos) {
-    return float(SegmentDistance(pointPos.x, pointPos.y, lineStartPos.x, lineStartPos.y, lineEndPos.x, lineEndPos.y));
+float MathVector2::PointToLineDistanceSegment(sea::Vec2 pointPos, sea::Vec2 lineStartPos,
+                                              sea::Vec2 lineEndPos) {
+    return float(
+        SegmentDistance(pointPos.x, pointPos.y, lineStartPos.x, lineStartPos.y, lineEndPos.x, lineEndPos.y));
 }
 
 float MathVector2::PointToLineDistanceSegment(Point pointPos, Point lineStartPos, Point lineEndPos) {
-    return float(SegmentDistance(pointPos.x, pointPos.y, lineStartPos.x, lineStartPos.y, lineEndPos.x, lineEndPos.y));
+    return float(
+        SegmentDistance(pointPos.x, pointPos.y, lineStartPos.x, lineStartPos.y, lineEndPos.x, lineEndPos.y));
 }
 
 }  // namespace seaside

@@ -6,7 +6,7 @@
 namespace seaside {
 
 class MathVector2 {
-public:
+  public:
     /// Distance from a point to the segment lineStartPos-lineEndPos; never NaN, 0 on an end point,
     /// the distance to the start for a segment of no length.
     static float PointToLineDistanceSegment(sea::Vec2 pointPos, sea::Vec2 lineStartPos, sea::Vec2 lineEndPos);

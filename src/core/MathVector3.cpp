@@ -4,7 +4,8 @@
 
 namespace seaside {
 
-float MathVector3::PointToLineDistanceSegment(sea::Vec3 pointPos, sea::Vec3 lineStartPos, sea::Vec3 lineEndPos) {
+float MathVector3::PointToLineDistanceSegment(sea::Vec3 pointPos, sea::Vec3 lineStartPos,
+                                              sea::Vec3 lineEndPos) {
     return MathVector2::PointToLineDistanceSegment(pointPos.xy(), lineStartPos.xy(), lineEndPos.xy());
 }
 

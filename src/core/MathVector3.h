@@ -5,7 +5,7 @@
 namespace seaside {
 
 class MathVector3 {
-public:
+  public:
     /// Distance from a point to a segment using only x and y (see MathVector2).
     static float PointToLineDistanceSegment(sea::Vec3 pointPos, sea::Vec3 lineStartPos, sea::Vec3 lineEndPos);
     /// The foot of the perpendicular from `point` on the line through lineP1 and lineP2; lineP1

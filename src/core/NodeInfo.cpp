@@ -4,6 +4,8 @@
 
 namespace seaside {
 
-void NodeInfo::EditorInitWithSelf() { valueName = GetNode().Name(); }
+void NodeInfo::EditorInitWithSelf() {
+    valueName = GetNode().Name();
+}
 
 }  // namespace seaside

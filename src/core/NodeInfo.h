@@ -7,7 +7,7 @@
 namespace seaside {
 
 class NodeInfo : public sea::Component {
-public:
+  public:
     /// The tag; other components compare it, not the node's name.
     std::string valueName;
 

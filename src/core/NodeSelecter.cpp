@@ -23,7 +23,8 @@ sea::Node* NodeSelecter::Find(const std::string& name) {
     return Lookup(*engine, NodeTreeExtensions::LowerName(name));
 }
 
-sea::Node* NodeSelecter::FindWithExpand(const std::string& name, const std::vector<std::string>& expandNames) {
+sea::Node* NodeSelecter::FindWithExpand(const std::string& name,
+                                        const std::vector<std::string>& expandNames) {
     std::vector<std::string> candidates = expandNames;
     for (const std::string& suffix : expandNames) candidates.push_back(NodeTreeExtensions::LowerName(suffix));
     for (const std::string& suffix : candidates)
@@ -31,12 +32,16 @@ sea::Node* NodeSelecter::FindWithExpand(const std::string& name, const std::vect
     return nullptr;
 }
 
-sea::Node* NodeSelecter::FindButton(const std::string& name) { return FindWithExpand(name, {"Button", "Btn"}); }
+sea::Node* NodeSelecter::FindButton(const std::string& name) {
+    return FindWithExpand(name, {"Button", "Btn"});
+}
 
 sea::Node* NodeSelecter::FindTrigger(const std::string& name) {
     return FindWithExpand(name, {"Trigger", "TriggerActivation"});
 }
 
-sea::Node* NodeSelecter::FindDragItem(const std::string& name) { return FindWithExpand(name, {"DragItem", "Drag"}); }
+sea::Node* NodeSelecter::FindDragItem(const std::string& name) {
+    return FindWithExpand(name, {"DragItem", "Drag"});
+}
 
 }  // namespace seaside

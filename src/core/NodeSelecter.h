@@ -10,7 +10,7 @@ class Node;
 namespace seaside {
 
 class NodeSelecter {
-public:
+  public:
     /// The node at path `name` from a root of the live scenes (a bare name: an active node of
     /// that name at any depth), else the same for the lower-case name; nullptr otherwise.
     static sea::Node* Find(const std::string& name);

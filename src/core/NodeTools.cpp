@@ -15,7 +15,8 @@ sea::Node* Settle(sea::Node* made) {
     made->SetLocalPosition({0, 0, 0});
     std::string name = made->Name();
     const std::string clone = "(Clone)";
-    for (size_t at = name.find(clone); at != std::string::npos; at = name.find(clone)) name.erase(at, clone.size());
+    for (size_t at = name.find(clone); at != std::string::npos; at = name.find(clone))
+        name.erase(at, clone.size());
     made->SetName(std::move(name));
     return made;
 }

@@ -12,7 +12,7 @@ class Node;
 namespace seaside {
 
 class NodeTools {
-public:
+  public:
     /// Sets the active flag only when it differs (no activation hooks run for no change).
     static void SetActive(sea::Node* node, bool value);
     /// The same for the component's node.

@@ -101,9 +101,13 @@ std::vector<sea::Node*> NodeTreeExtensions::GetAllChild(const sea::Node* node) {
     return out;
 }
 
-sea::Node* NodeTreeExtensions::GetRandomChild(const sea::Node* node) { return RandomOf(GetAllChild(node)); }
+sea::Node* NodeTreeExtensions::GetRandomChild(const sea::Node* node) {
+    return RandomOf(GetAllChild(node));
+}
 
-sea::Node* NodeTreeExtensions::GetRandomTran(const std::vector<sea::Node*>& nodes) { return RandomOf(nodes); }
+sea::Node* NodeTreeExtensions::GetRandomTran(const std::vector<sea::Node*>& nodes) {
+    return RandomOf(nodes);
+}
 
 sea::Node* NodeTreeExtensions::FindWithStartName(const sea::Node* node, std::string_view startName) {
     if (!node) return nullptr;
@@ -117,7 +121,8 @@ std::vector<sea::Node*> NodeTreeExtensions::FindAllChildWithStartName(const sea:
     return FindAllChildWith(node, startName, "");
 }
 
-std::vector<sea::Node*> NodeTreeExtensions::FindAllChildWith(const sea::Node* node, std::string_view startName,
+std::vector<sea::Node*> NodeTreeExtensions::FindAllChildWith(const sea::Node* node,
+                                                             std::string_view startName,
                                                              std::string_view endName) {
     std::vector<sea::Node*> out;
     if (!node) return out;

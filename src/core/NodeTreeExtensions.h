@@ -11,7 +11,7 @@
 namespace seaside {
 
 class NodeTreeExtensions {
-public:
+  public:
     /// ASCII lower case (other bytes, UTF-8 included, stay as they are).
     static std::string LowerName(std::string_view name);
 
@@ -50,7 +50,8 @@ public:
     /// The first direct child whose lower-case name starts with startName (compared as given).
     static sea::Node* FindWithStartName(const sea::Node* node, std::string_view startName);
     /// Every descendant whose lower-case name starts with the lower-cased startName, depth first.
-    static std::vector<sea::Node*> FindAllChildWithStartName(const sea::Node* node, std::string_view startName);
+    static std::vector<sea::Node*> FindAllChildWithStartName(const sea::Node* node,
+                                                             std::string_view startName);
     /// The same, keeping only names that end with endName (compared as given).
     static std::vector<sea::Node*> FindAllChildWith(const sea::Node* node, std::string_view startName,
                                                     std::string_view endName);

@@ -8,7 +8,7 @@ class Node;
 namespace seaside {
 
 class Transform2D {
-public:
+  public:
     /// Turns `tran` about z so that its x axis points at the target: world Euler (0, 0, a) with a
     /// the unsigned angle between the direction and the x axis, or (0, 0, 360 - a) when `tran`
     /// is above the target. Nothing happens when either is null.

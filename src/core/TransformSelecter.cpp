@@ -10,7 +10,8 @@ sea::Node* TransformSelecter::FindChild(const sea::Node* parent, const std::stri
     return parent->Find(NodeTreeExtensions::LowerName(name));
 }
 
-sea::Node* TransformSelecter::FindWithExpand(const sea::Node* parent, const std::vector<std::string>& expandNames) {
+sea::Node* TransformSelecter::FindWithExpand(const sea::Node* parent,
+                                             const std::vector<std::string>& expandNames) {
     for (const std::string& name : expandNames)
         if (sea::Node* n = FindChild(parent, name)) return n;
     return nullptr;

@@ -10,7 +10,7 @@ class Node;
 namespace seaside {
 
 class TransformSelecter {
-public:
+  public:
     /// The node at path `name` below `parent`, else at the lower-case path; nullptr otherwise.
     static sea::Node* FindChild(const sea::Node* parent, const std::string& name);
     /// FindChild for each name in order; the first hit, or nullptr.

@@ -10,7 +10,7 @@ class Node;
 namespace seaside {
 
 class TransformTools {
-public:
+  public:
     /// Active itself, and without a canvas group or with a canvas-group alpha above 0.3.
     static bool IsActiveTran(const sea::Node* node);
     /// The first entry that IsActiveTran accepts, or nullptr.

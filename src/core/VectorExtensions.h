@@ -5,7 +5,7 @@
 namespace seaside {
 
 class VectorExtensions {
-public:
+  public:
     /// (v.x, v.y, 0).
     static constexpr sea::Vec3 ToV3(sea::Vec2 v) { return {v.x, v.y, 0}; }
     /// (v.x, v.y): z is dropped.

@@ -9,7 +9,7 @@ class Node;
 namespace seaside {
 
 class VectorTools {
-public:
+  public:
     /// Among the nodes that carry a 2D collider, the one nearest to selfTran (3D distance of world
     /// positions); the first of equally near ones; nullptr when none qualifies or selfTran is null.
     static sea::Node* GetClosestTran(const sea::Node* selfTran, const std::vector<sea::Node*>& transforms);

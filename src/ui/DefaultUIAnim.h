@@ -6,7 +6,7 @@
 namespace seaside {
 
 class DefaultUIAnim {
-public:
+  public:
     /// The base duration of every preset, in seconds.
     static constexpr float durationTime = 0.7f;
 

@@ -25,8 +25,8 @@ template <>
 struct sea::EnumNames<seaside::DisplayAnimType> {
     using D = seaside::DisplayAnimType;
     static constexpr std::pair<const char*, D> entries[] = {
-        {"Move", D::Move},      {"Move2", D::Move2}, {"MoveUp", D::MoveUp},       {"MoveDown", D::MoveDown},
-        {"MoveRight", D::MoveRight}, {"Fade", D::Fade},   {"FadeFast", D::FadeFast}, {"Scale", D::Scale},
-        {"DIY", D::DIY},
+        {"Move", D::Move},         {"Move2", D::Move2},         {"MoveUp", D::MoveUp},
+        {"MoveDown", D::MoveDown}, {"MoveRight", D::MoveRight}, {"Fade", D::Fade},
+        {"FadeFast", D::FadeFast}, {"Scale", D::Scale},         {"DIY", D::DIY},
     };
 };

@@ -25,7 +25,9 @@ using sea::Vec3;
 
 namespace {
 
-sea::CanvasGroup& Group(sea::Node& node) { return *node.GetOrAddComponent<sea::CanvasGroup>(); }
+sea::CanvasGroup& Group(sea::Node& node) {
+    return *node.GetOrAddComponent<sea::CanvasGroup>();
+}
 
 void SetAlphaNow(sea::Node& node, float value) {
     sea::CanvasGroup& g = Group(node);
@@ -53,11 +55,15 @@ TweenRef Stepwise(sea::Node& node, Vec3 delta, float time) {
 
 Vec3 Axis(Direction d) {
     switch (d) {
-        case Direction::Left: return {-1, 0, 0};
-        case Direction::Right: return {1, 0, 0};
-        case Direction::Down: return {0, -1, 0};
+        case Direction::Left:
+            return {-1, 0, 0};
+        case Direction::Right:
+            return {1, 0, 0};
+        case Direction::Down:
+            return {0, -1, 0};
         case Direction::Up:
-        case Direction::Null: return {0, 1, 0};
+        case Direction::Null:
+            return {0, 1, 0};
     }
     return {0, 1, 0};
 }
@@ -90,7 +96,8 @@ bool PictureSize(sea::Node& node, Vec2& size, const char* what) {
         size = {float(s.w), float(s.h)};
         if (size.x > 0 && size.y > 0) return true;
     }
-    sea::Log::Warning(std::string("MyUGUI.") + what + ": " + node.Path() + " has no picture to take the aspect from");
+    sea::Log::Warning(std::string("MyUGUI.") + what + ": " + node.Path() +
+                      " has no picture to take the aspect from");
     return false;
 }
 
@@ -166,7 +173,8 @@ TweenRef MyUGUI::PunchRotation(sea::Node* node) {
 TweenRef MyUGUI::Spring(sea::Node* node, float scaleValue) {
     if (!node) return {};
     sea::NodeTweens::DoKill(*node, true);
-    return sea::NodeTweens::DoPunchScale(*node, Vec3::One() * scaleValue, 0.5f, 4, 5).SetEase(sea::Ease::Linear);
+    return sea::NodeTweens::DoPunchScale(*node, Vec3::One() * scaleValue, 0.5f, 4, 5)
+        .SetEase(sea::Ease::Linear);
 }
 
 TweenRef MyUGUI::YinZhang(sea::Node* node, float scaleStart, float scaleEnd, float duration) {
@@ -267,7 +275,8 @@ TweenRef MyUGUI::MoveToOutScreen(sea::Node* node, float duration, bool isMoveLef
     if (!node) return {};
     sea::Node* root = NodeTreeExtensions::GetRoot(node);
     const sea::CanvasScaler* scaler = root->GetComponent<sea::CanvasScaler>();
-    const float width = (scaler ? scaler->ReferenceResolution().x : 1920.0f) * CoordinateConversion::UIDistance2World;
+    const float width =
+        (scaler ? scaler->ReferenceResolution().x : 1920.0f) * CoordinateConversion::UIDistance2World;
     return MoveX(*node, root->Position().x + (isMoveLeft ? -width : width), duration);
 }
 
@@ -289,7 +298,8 @@ TweenRef MyUGUI::AnchorMoveToWithFade(sea::Node* node, float x, float y, float d
     return move;
 }
 
-TweenRef MyUGUI::AnchorMoveToWithDisplay(sea::Node* node, float x, float y, float duration, bool returnOriginalPos) {
+TweenRef MyUGUI::AnchorMoveToWithDisplay(sea::Node* node, float x, float y, float duration,
+                                         bool returnOriginalPos) {
     if (!node) return {};
     if (returnOriginalPos) node->SetAnchoredPosition(node->AnchoredPosition() - Vec2{x, y});
     TweenRef move = AnchorMoveTo(node, x, y, duration);
@@ -328,7 +338,8 @@ float MyUGUI::GetTouchDistance(const sea::Node* node) {
 }
 
 bool MyUGUI::IsTouch(const sea::Node* node, float distance) {
-    return node && sea::Input::Held() && GetTouchDistance(node) < distance * CoordinateConversion::UIDistance2World;
+    return node && sea::Input::Held() &&
+           GetTouchDistance(node) < distance * CoordinateConversion::UIDistance2World;
 }
 
 }  // namespace seaside

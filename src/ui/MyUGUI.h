@@ -18,7 +18,7 @@ class Node;
 namespace seaside {
 
 class MyUGUI {
-public:
+  public:
     // ---- canvas-group alpha and pointer blocking ----
     /// Completes and kills the group's running tweens, then tweens its alpha (default easing).
     static sea::TweenRef Fade(sea::Node* node, float value, float duration);

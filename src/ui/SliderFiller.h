@@ -7,7 +7,7 @@
 namespace seaside {
 
 class SliderFiller : public sea::Component {
-public:
+  public:
     float threshold = 0;
     /// The slider on the node (taken on the first frame when empty).
     sea::Ref<sea::Slider> slider;
@@ -22,7 +22,7 @@ public:
     /// Follows the slider's value.
     void OnTick() override;
 
-private:
+  private:
     void Apply();
 };
 

@@ -43,7 +43,8 @@ void UIAnimatorSample::SetAnchoredPosition3D(sea::Node& node, Vec3 p) {
     node.SetLocalPosition(local);
 }
 
-Vec3 UIAnimatorSample::GetTargetPosition(const sea::Node& target, const ViewMoveAnim& move, Vec3 startPosition) {
+Vec3 UIAnimatorSample::GetTargetPosition(const sea::Node& target, const ViewMoveAnim& move,
+                                         Vec3 startPosition) {
     const Vec2 canvas = RootCanvasSize(target);
     const Vec2 size = target.RectSize();
     const Vec2 pivot = target.GetRect().pivot;
@@ -51,20 +52,34 @@ Vec3 UIAnimatorSample::GetTargetPosition(const sea::Node& target, const ViewMove
     const float b = canvas.y + size.y * pivot.y;
     const float z = startPosition.z;
     switch (move.moveDirection) {
-        case MoveDirection::Left: return {-a, startPosition.y, z};
-        case MoveDirection::Right: return {a, startPosition.y, z};
-        case MoveDirection::Top: return {startPosition.x, b, z};
-        case MoveDirection::Bottom: return {startPosition.x, -b, z};
-        case MoveDirection::TopLeft: return {-a, b, z};
-        case MoveDirection::TopCenter: return {0, b, z};
-        case MoveDirection::TopRight: return {a, b, z};
-        case MoveDirection::MiddleLeft: return {-a, 0, z};
-        case MoveDirection::MiddleCenter: return {0, 0, z};
-        case MoveDirection::MiddleRight: return {a, 0, z};
-        case MoveDirection::BottomLeft: return {-a, -b, z};
-        case MoveDirection::BottomCenter: return {0, -b, z};
-        case MoveDirection::BottomRight: return {a, -b, z};
-        case MoveDirection::CustomPosition: return move.customPosition;
+        case MoveDirection::Left:
+            return {-a, startPosition.y, z};
+        case MoveDirection::Right:
+            return {a, startPosition.y, z};
+        case MoveDirection::Top:
+            return {startPosition.x, b, z};
+        case MoveDirection::Bottom:
+            return {startPosition.x, -b, z};
+        case MoveDirection::TopLeft:
+            return {-a, b, z};
+        case MoveDirection::TopCenter:
+            return {0, b, z};
+        case MoveDirection::TopRight:
+            return {a, b, z};
+        case MoveDirection::MiddleLeft:
+            return {-a, 0, z};
+        case MoveDirection::MiddleCenter:
+            return {0, 0, z};
+        case MoveDirection::MiddleRight:
+            return {a, 0, z};
+        case MoveDirection::BottomLeft:
+            return {-a, -b, z};
+        case MoveDirection::BottomCenter:
+            return {0, -b, z};
+        case MoveDirection::BottomRight:
+            return {a, -b, z};
+        case MoveDirection::CustomPosition:
+            return move.customPosition;
     }
     return startPosition;
 }
@@ -74,8 +89,12 @@ TweenRef UIAnimatorSample::Move(sea::Node& target, Vec3 startPosition, const Vie
     if (!m.enabled) return {};
     Vec3 from = startPosition, to = startPosition;
     switch (anim.animType) {
-        case ViewAnimType::In: from = GetTargetPosition(target, m, startPosition); break;
-        case ViewAnimType::Out: to = GetTargetPosition(target, m, startPosition); break;
+        case ViewAnimType::In:
+            from = GetTargetPosition(target, m, startPosition);
+            break;
+        case ViewAnimType::Out:
+            to = GetTargetPosition(target, m, startPosition);
+            break;
         case ViewAnimType::State:
             from = Vec3(target.AnchoredPosition(), target.LocalPosition().z);
             to = startPosition + m.customPosition;
@@ -94,9 +113,15 @@ TweenRef UIAnimatorSample::Rotate(sea::Node& target, Vec3 startRotation, const V
     if (!r.enabled) return {};
     Vec3 from = startRotation, to = startRotation;
     switch (anim.animType) {
-        case ViewAnimType::In: from = r.rotation; break;
-        case ViewAnimType::Out: to = r.rotation; break;
-        case ViewAnimType::State: to = startRotation + r.rotation; break;
+        case ViewAnimType::In:
+            from = r.rotation;
+            break;
+        case ViewAnimType::Out:
+            to = r.rotation;
+            break;
+        case ViewAnimType::State:
+            to = startRotation + r.rotation;
+            break;
     }
     target.SetLocalEuler(from);
     if (instant) {
@@ -111,8 +136,9 @@ TweenRef UIAnimatorSample::Rotate(sea::Node& target, Vec3 startRotation, const V
     auto set = [node](Vec3 e) {
         if (sea::Node* n = node.Get()) n->SetLocalEuler(e);
     };
-    TweenRef t = addTurn ? sea::NodeTweens::DoLocalRotate(target, to - from, r.duration, sea::RotateMode::LocalAxisAdd)
-                         : sea::Tweens::Rotate(target.GetHandle(), get, set, to, r.duration, r.rotateMode);
+    TweenRef t =
+        addTurn ? sea::NodeTweens::DoLocalRotate(target, to - from, r.duration, sea::RotateMode::LocalAxisAdd)
+                : sea::Tweens::Rotate(target.GetHandle(), get, set, to, r.duration, r.rotateMode);
     return Configure(t, r);
 }
 
@@ -121,9 +147,16 @@ TweenRef UIAnimatorSample::Scale(sea::Node& target, Vec3 startScale, const ViewA
     if (!s.enabled) return {};
     Vec3 from = startScale, to = startScale;
     switch (anim.animType) {
-        case ViewAnimType::In: from = s.scale; break;
-        case ViewAnimType::Out: to = s.scale; break;
-        case ViewAnimType::State: from = target.LocalScale(); to = startScale + s.scale; break;
+        case ViewAnimType::In:
+            from = s.scale;
+            break;
+        case ViewAnimType::Out:
+            to = s.scale;
+            break;
+        case ViewAnimType::State:
+            from = target.LocalScale();
+            to = startScale + s.scale;
+            break;
     }
     if (instant) {
         target.SetLocalScale(to);
@@ -148,7 +181,9 @@ TweenRef UIAnimatorSample::Fade(sea::Node& target, float startAlpha, const ViewA
             group->SetInteractable(false);
             to = 0;
             break;
-        case ViewAnimType::State: to = f.alpha; break;
+        case ViewAnimType::State:
+            to = f.alpha;
+            break;
     }
     if (instant) {
         group->SetAlpha(to);

@@ -16,11 +16,20 @@ void UIMargin::OnFirstFrame() {
     sea::Node& self = GetNode();
     sea::Vec2 p = self.AnchoredPosition();
     switch (direction) {
-        case Direction::Left: p.x += 64; break;
-        case Direction::Right: p.x -= 64; break;
-        case Direction::Up: p.y -= 25; break;  // the top needs less room than the sides
-        case Direction::Down: p.y += 64; break;
-        case Direction::Null: return;
+        case Direction::Left:
+            p.x += 64;
+            break;
+        case Direction::Right:
+            p.x -= 64;
+            break;
+        case Direction::Up:
+            p.y -= 25;
+            break;  // the top needs less room than the sides
+        case Direction::Down:
+            p.y += 64;
+            break;
+        case Direction::Null:
+            return;
     }
     self.SetAnchoredPosition(p);
 }

@@ -7,7 +7,7 @@
 namespace seaside {
 
 class UIMargin : public sea::Component {
-public:
+  public:
     /// The edge the node keeps away from.
     Direction direction = Direction::Up;
 

@@ -7,7 +7,7 @@
 namespace seaside {
 
 class UIScaleWithScreen : public sea::Component {
-public:
+  public:
     bool scaleWidth = true;
     bool scaleheight = false;
     /// Taken from the node's size on the first frame when negative (for reference only).

@@ -35,8 +35,9 @@ void UIScaleWithScreen2::OnFirstFrame() {
         return;
     }
     const sea::Vec2 box = scaler->GetNode().RectSize();
-    sea::Log::Info("width:" + std::to_string(sea::Screen::Width()) + " height" + std::to_string(sea::Screen::Height()) +
-                   " referenceResolution:" + Pair(scaler->ReferenceResolution()) + " parent size:" + Pair(box));
+    sea::Log::Info(
+        "width:" + std::to_string(sea::Screen::Width()) + " height" + std::to_string(sea::Screen::Height()) +
+        " referenceResolution:" + Pair(scaler->ReferenceResolution()) + " parent size:" + Pair(box));
     if (height == 0) {
         sea::Log::Warning("UIScaleWithScreen2: " + self.Path() + " has no height to take the aspect from");
         return;

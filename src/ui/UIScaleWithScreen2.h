@@ -6,7 +6,7 @@
 namespace seaside {
 
 class UIScaleWithScreen2 : public sea::Component {
-public:
+  public:
     /// Kept for scene data; they change nothing.
     bool scaleWidth = true;
     bool scaleHeight = true;

@@ -6,7 +6,7 @@
 namespace seaside {
 
 class UIView : public sea::Component {
-public:
+  public:
     /// Register as the class-wide instance when created.
     bool IsInstance = true;
     /// Play a staged "daojuchuxian" per item when shown.
@@ -27,7 +27,7 @@ public:
     /// Hides the node's ViewDisplay.
     void SelfHide();
 
-private:
+  private:
     static inline sea::Ref<UIView> instance;
 };
 

@@ -13,5 +13,7 @@ enum class ViewAnimType { In = 0, Out = 1, State = 2 };
 template <>
 struct sea::EnumNames<seaside::ViewAnimType> {
     static constexpr std::pair<const char*, seaside::ViewAnimType> entries[] = {
-        {"In", seaside::ViewAnimType::In}, {"Out", seaside::ViewAnimType::Out}, {"State", seaside::ViewAnimType::State}};
+        {"In", seaside::ViewAnimType::In},
+        {"Out", seaside::ViewAnimType::Out},
+        {"State", seaside::ViewAnimType::State}};
 };

@@ -5,7 +5,7 @@
 namespace seaside {
 
 class ViewController : public sea::Component {
-public:
+  public:
     /// Shows the node's ViewDisplay, when it has one.
     void Play();
     /// Hides the node's ViewDisplay, when it has one.

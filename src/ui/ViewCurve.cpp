@@ -66,6 +66,7 @@ bool sea::FieldTraits<seaside::ViewCurve>::Read(const json& j, seaside::ViewCurv
 sea::json sea::FieldTraits<seaside::ViewCurve>::Write(const seaside::ViewCurve& v) {
     json a = json::array();
     if (!v.curve) return a;
-    for (const auto& k : v.curve->Keys()) a.push_back(json::array({k.time, k.value, k.inTangent, k.outTangent}));
+    for (const auto& k : v.curve->Keys())
+        a.push_back(json::array({k.time, k.value, k.inTangent, k.outTangent}));
     return a;
 }

@@ -25,7 +25,9 @@ bool ViewDisplay::isShowing() const {
 
 // ---- set-up ----
 
-void ViewDisplay::OnCreated() { EnsureSetUp(); }
+void ViewDisplay::OnCreated() {
+    EnsureSetUp();
+}
 
 void ViewDisplay::EnsureSetUp() {
     if (setUp_) return;
@@ -98,7 +100,9 @@ void ViewDisplay::Show() {
     ShowNext(false);
 }
 
-void ViewDisplay::ShowAndPlay() { Show(); }
+void ViewDisplay::ShowAndPlay() {
+    Show();
+}
 
 void ViewDisplay::ShowNext(bool instantAnimation) {
     EnsureSetUp();
@@ -116,7 +120,8 @@ void ViewDisplay::ShowNext(bool instantAnimation) {
     for (size_t i = 0; i < group.itemInfos.size(); ++i) {
         const ItemInfo& info = group.itemInfos[i];
         if (sea::CanvasGroup* cg = info.GetCanvasGroup()) cg->SetAlpha(1);
-        last = UIAnimatorSample::PlayAnimation(info, group.inAnim, delayTimeCoefficient * float(i), instantAnimation);
+        last = UIAnimatorSample::PlayAnimation(info, group.inAnim, delayTimeCoefficient * float(i),
+                                               instantAnimation);
         if (last) tweens_.push_back(last);
     }
     if (!last) {
@@ -141,8 +146,9 @@ void ViewDisplay::ShowNext(bool instantAnimation) {
 
 void ViewDisplay::End() {
     ColliderEnable(&GetNode(), true);
+    sea::Ref<ViewDisplay> self(this);
     CallFinish();
-    sea::ParticleSystem::PlayAllUnder(GetNode());
+    if (self) sea::ParticleSystem::PlayAllUnder(GetNode());  // unless a callback destroyed the panel
 }
 
 // ---- hide ----
@@ -172,8 +178,8 @@ void ViewDisplay::HideNext(bool instantAnimation) {
     for (size_t i = group.itemInfos.size(); i-- > 0; ++k) {
         first = {};
         if (!instantAnimation)
-            first = UIAnimatorSample::PlayAnimation(group.itemInfos[i], group.outAnim, delayTimeCoefficient * float(k),
-                                                    false);
+            first = UIAnimatorSample::PlayAnimation(group.itemInfos[i], group.outAnim,
+                                                    delayTimeCoefficient * float(k), false);
         if (first) tweens_.push_back(first);
     }
     if (instantAnimation) {

@@ -15,7 +15,7 @@
 namespace seaside {
 
 class ViewDisplay : public sea::Component {
-public:
+  public:
     /// The groups, in show order.
     std::vector<ViewItem> viewItems;
     /// The next group to show (or hide).
@@ -76,7 +76,7 @@ public:
     /// Switches the 2D colliders of a subtree, not entering nodes that have their own ViewDisplay.
     static void ColliderEnable(sea::Node* parentTran, bool enable);
 
-private:
+  private:
     void EnsureSetUp();
     void Restart();
     void CallFinish();

@@ -17,24 +17,48 @@ namespace seaside {
 void ViewItemDisplay::PresetFor(DisplayAnimType type, ViewAnim& inAnim, ViewAnim& outAnim) {
     using D = DisplayAnimType;
     switch (type) {
-        case D::Move: inAnim = DefaultUIAnim::MoveInAnim2(); outAnim = DefaultUIAnim::MoveOutAnim2(); break;
-        case D::Move2: inAnim = DefaultUIAnim::MoveInAnim(); outAnim = DefaultUIAnim::MoveOutAnim(); break;
-        case D::MoveUp: inAnim = DefaultUIAnim::MoveUpInAnim(); outAnim = DefaultUIAnim::MoveUpOutAnim(); break;
-        case D::MoveDown: inAnim = DefaultUIAnim::MoveDownInAnim(); outAnim = DefaultUIAnim::MoveDownOutAnim(); break;
+        case D::Move:
+            inAnim = DefaultUIAnim::MoveInAnim2();
+            outAnim = DefaultUIAnim::MoveOutAnim2();
+            break;
+        case D::Move2:
+            inAnim = DefaultUIAnim::MoveInAnim();
+            outAnim = DefaultUIAnim::MoveOutAnim();
+            break;
+        case D::MoveUp:
+            inAnim = DefaultUIAnim::MoveUpInAnim();
+            outAnim = DefaultUIAnim::MoveUpOutAnim();
+            break;
+        case D::MoveDown:
+            inAnim = DefaultUIAnim::MoveDownInAnim();
+            outAnim = DefaultUIAnim::MoveDownOutAnim();
+            break;
         case D::MoveRight:
             inAnim = DefaultUIAnim::ListMoveInRightAnim();
             outAnim = DefaultUIAnim::ListMoveOutRightAnim();
             break;
-        case D::Fade: inAnim = DefaultUIAnim::FadeInAnim(); outAnim = DefaultUIAnim::FadeOutAnim(); break;
-        case D::FadeFast: inAnim = DefaultUIAnim::FadeFastInAnim(); outAnim = DefaultUIAnim::FadeFastOutAnim(); break;
-        case D::Scale: inAnim = DefaultUIAnim::ScaleInAnim(); outAnim = DefaultUIAnim::ScaleOutAnim(); break;
-        case D::DIY: break;
+        case D::Fade:
+            inAnim = DefaultUIAnim::FadeInAnim();
+            outAnim = DefaultUIAnim::FadeOutAnim();
+            break;
+        case D::FadeFast:
+            inAnim = DefaultUIAnim::FadeFastInAnim();
+            outAnim = DefaultUIAnim::FadeFastOutAnim();
+            break;
+        case D::Scale:
+            inAnim = DefaultUIAnim::ScaleInAnim();
+            outAnim = DefaultUIAnim::ScaleOutAnim();
+            break;
+        case D::DIY:
+            break;
     }
 }
 
 // ---- set-up ----
 
-void ViewItemDisplay::OnCreated() { EnsureSetUp(); }
+void ViewItemDisplay::OnCreated() {
+    EnsureSetUp();
+}
 
 // Every public operation starts here, so a call made before the node was first activated
 // still finds the display set up (and set-up later changes nothing).
@@ -54,7 +78,8 @@ void ViewItemDisplay::EnsureSetUp() {
     }
     viewItem.Init();
     if (particles.empty())
-        for (sea::ParticleSystem* p : self.GetComponentsInChildren<sea::ParticleSystem>(true)) particles.emplace_back(p);
+        for (sea::ParticleSystem* p : self.GetComponentsInChildren<sea::ParticleSystem>(true))
+            particles.emplace_back(p);
     if (HideAtStart) {
         HideImmediately();
     } else if (ShowAtStart) {
@@ -141,8 +166,8 @@ void ViewItemDisplay::ShowNext(bool instantAnimation, float delayOffset) {
     for (size_t i = 0; i < viewItem.itemInfos.size(); ++i) {
         const ItemInfo& info = viewItem.itemInfos[i];
         if (sea::CanvasGroup* g = info.GetCanvasGroup()) g->SetAlpha(1);
-        sea::TweenRef t = UIAnimatorSample::PlayAnimation(info, viewItem.inAnim, delayTime * float(i + 1) + delayOffset,
-                                                          instantAnimation);
+        sea::TweenRef t = UIAnimatorSample::PlayAnimation(
+            info, viewItem.inAnim, delayTime * float(i + 1) + delayOffset, instantAnimation);
         if (t) tweeners.push_back(t);
     }
     if (tweeners.empty() || !tweeners.back()) {
@@ -157,7 +182,9 @@ void ViewItemDisplay::ShowNext(bool instantAnimation, float delayOffset) {
 
 void ViewItemDisplay::End() {
     ColliderEnable(&GetNode(), true);
+    sea::Ref<ViewItemDisplay> self(this);
     finishDelegate.Invoke();
+    if (!self) return;  // a listener destroyed the display
     isAnimPlaying = false;
     PlayNextAction();
     if (isAnimOnTop) MyUGUI::ToNormal(&GetNode());
@@ -183,7 +210,9 @@ void ViewItemDisplay::HideSelf() {
     ScheduleDeactivate();
 }
 
-void ViewItemDisplay::Hide(float delayOffset) { HideNext(false, delayOffset); }
+void ViewItemDisplay::Hide(float delayOffset) {
+    HideNext(false, delayOffset);
+}
 
 void ViewItemDisplay::HideNext(bool instantAnimation, float delayOffset) {
     EnsureSetUp();
@@ -209,7 +238,9 @@ void ViewItemDisplay::HideNext(bool instantAnimation, float delayOffset) {
 void ViewItemDisplay::HideEnd() {
     SetOwnGroup(0, false);
     ColliderEnable(&GetNode(), false);
+    sea::Ref<ViewItemDisplay> self(this);
     finishDelegate.Invoke();
+    if (!self) return;
     isAnimPlaying = false;
     PlayNextAction();
 }

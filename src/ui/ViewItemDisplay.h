@@ -17,7 +17,7 @@
 namespace seaside {
 
 class ViewItemDisplay : public sea::Component {
-public:
+  public:
     /// A show or hide request waiting behind a running one.
     enum class Request { Show, Hide };
 
@@ -105,7 +105,7 @@ public:
     /// The in and out descriptions this display's type stands for (DIY: its configured ones).
     static void PresetFor(DisplayAnimType type, ViewAnim& inAnim, ViewAnim& outAnim);
 
-private:
+  private:
     void EnsureSetUp();
     void CancelQueue();
     void SetOwnGroup(float alpha, bool blocks);

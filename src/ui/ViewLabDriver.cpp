@@ -16,7 +16,9 @@ std::string NameOf(DisplayAnimType type) {
 
 }  // namespace
 
-void ViewLabDriver::OnFirstFrame() { sea::StartRoutine(*this, Cycle()); }
+void ViewLabDriver::OnFirstFrame() {
+    sea::StartRoutine(*this, Cycle());
+}
 
 void ViewLabDriver::SetLabel(const std::string& text) {
     if (sea::Text* t = label.Get()) t->SetText(text);

@@ -12,7 +12,7 @@
 namespace seaside {
 
 class ViewLabDriver : public sea::Component {
-public:
+  public:
     /// Played one after another.
     std::vector<sea::Ref<ViewItemDisplay>> displays;
     /// Played after the displays; optional.
@@ -27,7 +27,7 @@ public:
     /// Starts the cycle.
     void OnFirstFrame() override;
 
-private:
+  private:
     sea::Routine Cycle();
     void SetLabel(const std::string& text);
 };

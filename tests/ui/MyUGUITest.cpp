@@ -13,12 +13,12 @@
 namespace uitest {
 namespace {
 
-using seaside::MyUGUI;
 using sea::Vec2;
 using sea::Vec3;
+using seaside::MyUGUI;
 
 class MyUGUITest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         ASSERT_TRUE(LoadCanvas(R"({"name": "Box", "rect": {"pos": [100, 50], "size": [400, 200]},
@@ -79,7 +79,7 @@ TEST_F(MyUGUITest, StepwiseRotationTakesStepsOfAtMost170Degrees) {
         int steps;
         float end;
     } cases[] = {
-        {0, {0, 0, 350}, false, 3, 350}, {0, {0, 0, 170}, false, 1, 170}, {0, {0, 0, 171}, false, 2, 171},
+        {0, {0, 0, 350}, false, 3, 350},  {0, {0, 0, 170}, false, 1, 170}, {0, {0, 0, 171}, false, 2, 171},
         {30, {0, 0, 200}, false, 1, 200}, {30, {0, 0, 90}, true, 1, 120},  {10, {0, 0, 300}, true, 2, 310},
     };
     for (const auto& c : cases) {
@@ -158,7 +158,9 @@ TEST_F(MyUGUITest, ShakesOnARearmingPulseEndAtRest) {
     sea::Ref<sea::Node> ref(box);
     std::function<void()> pulse = [&] {
         if (!ref) return;
-        sea::NodeTweens::DoScale(*ref, ref->LocalScale().x > 1 ? 1.0f : 1.1f, 0.3f).OnComplete([&] { pulse(); });
+        sea::NodeTweens::DoScale(*ref, ref->LocalScale().x > 1 ? 1.0f : 1.1f, 0.3f).OnComplete([&] {
+            pulse();
+        });
     };
     pulse();
     StepSeconds(0.1);
@@ -231,8 +233,10 @@ TEST_F(MyUGUITest, LookAtTurnsTheChosenAxis) {
         seaside::Direction dir;
         Vec3 target;
         float z;
-    } cases[] = {{seaside::Direction::Right, {5, 0, 0}, 0},   {seaside::Direction::Up, {5, 0, 0}, 270},
-                 {seaside::Direction::Left, {5, 0, 0}, 180},  {seaside::Direction::Down, {0, 5, 3}, 180},
+    } cases[] = {{seaside::Direction::Right, {5, 0, 0}, 0},
+                 {seaside::Direction::Up, {5, 0, 0}, 270},
+                 {seaside::Direction::Left, {5, 0, 0}, 180},
+                 {seaside::Direction::Down, {0, 5, 3}, 180},
                  {seaside::Direction::Null, {-5, 0, 0}, 90}};
     box->SetPosition({0, 0, 0});
     for (const auto& c : cases) {

@@ -11,7 +11,7 @@ namespace {
 using sea::Vec2;
 
 class ScreenFittingTest : public UiFixture {
-protected:
+  protected:
     /// A 200 x 100 picture at art/bg.png.
     void WriteBackground() {
         std::filesystem::create_directories(content / "art");
@@ -34,11 +34,13 @@ TEST_F(ScreenFittingTest, NotchMarginsByScreenAndDirection) {
         for (const auto& [dir, offset] : moves)
             nodes += std::string(nodes.empty() ? "" : ", ") + R"({"name": ")" + dir +
                      R"(", "rect": {"pos": [10, 20], "size": [50, 50]},
-                         "components": [{"type": "UIMargin", "direction": ")" + dir + R"("}]})";
+                         "components": [{"type": "UIMargin", "direction": ")" +
+                     dir + R"("}]})";
         ASSERT_TRUE(LoadCanvas(nodes));
         Step(2);
         for (const auto& [dir, offset] : moves)
-            EXPECT_EQ(Find(std::string("Canvas/") + dir)->AnchoredPosition(), Vec2(10, 20) + (s.notched ? offset : Vec2{}))
+            EXPECT_EQ(Find(std::string("Canvas/") + dir)->AnchoredPosition(),
+                      Vec2(10, 20) + (s.notched ? offset : Vec2{}))
                 << dir;
     }
 }
@@ -58,10 +60,11 @@ TEST_F(ScreenFittingTest, WideAndTallBackgroundsStretch) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         sea::Screen::SetSize(c.w, c.h);
-        ASSERT_TRUE(LoadCanvas(std::string(R"({"name": "Bg", "rect": {"size": [1920, 1080]}, "scale": [1, 1, 0.5],
+        ASSERT_TRUE(
+            LoadCanvas(std::string(R"({"name": "Bg", "rect": {"size": [1920, 1080]}, "scale": [1, 1, 0.5],
             "components": [{"type": "UIScaleWithScreen", "scaleWidth": )") +
-                               (c.scaleWidth ? "true" : "false") + ", \"scaleheight\": " +
-                               (c.scaleheight ? "true" : "false") + "}]}"));
+                       (c.scaleWidth ? "true" : "false") +
+                       ", \"scaleheight\": " + (c.scaleheight ? "true" : "false") + "}]}"));
         Step(2);
         sea::Node* bg = Find("Canvas/Bg");
         EXPECT_NEAR(bg->LocalScale().x, c.x, 1e-4f);

@@ -38,7 +38,8 @@ void WriteBank(const std::filesystem::path& root) {
         std::error_code ec;
         std::filesystem::create_directories(root / "sounds");
         std::filesystem::copy_file(built / groups[i][1], root / "sounds" / groups[i][1], ec);
-        bank += std::string(i ? ", " : "") + "\"" + groups[i][0] + "\": {\"clips\": [\"" + groups[i][1] + "\"]}";
+        bank +=
+            std::string(i ? ", " : "") + "\"" + groups[i][0] + "\": {\"clips\": [\"" + groups[i][1] + "\"]}";
     }
     Write(root / "sounds" / "bank.json", bank + "}, \"music\": {}}");
 }
@@ -90,7 +91,8 @@ bool UiFixture::LoadCanvas(const std::string& canvasChildren) {
         {"name": "Canvas", "rect": {"size": [1920, 1080]},
          "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera"},
                         {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1}],
-         "children": [)" + canvasChildren + "]}]}");
+         "children": [)" +
+                         canvasChildren + "]}]}");
 }
 
 std::string UiFixture::LastErrors() const {
@@ -115,7 +117,9 @@ void UiFixture::StepSeconds(double seconds) {
     while (e.Time().Time() < end) host->Step();
 }
 
-double UiFixture::Now() const { return host->GetEngine().Time().Time(); }
+double UiFixture::Now() const {
+    return host->GetEngine().Time().Time();
+}
 
 std::vector<Fired> UiFixture::Sounds() const {
     std::vector<Fired> out;
@@ -124,6 +128,8 @@ std::vector<Fired> UiFixture::Sounds() const {
     return out;
 }
 
-void UiFixture::ClearSounds() { host->GetEngine().GetTrace().ClearEvents(); }
+void UiFixture::ClearSounds() {
+    host->GetEngine().GetTrace().ClearEvents();
+}
 
 }  // namespace uitest

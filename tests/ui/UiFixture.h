@@ -22,7 +22,7 @@ struct Fired {
 };
 
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

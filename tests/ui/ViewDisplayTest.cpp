@@ -30,11 +30,12 @@ std::string Panel(const std::string& fields, const std::string& children) {
 // Two groups: "group_a" scales its three items in, "group_bfade" fades its two.
 std::string TwoGroups(const std::string& fields) {
     return Panel(fields, R"({"name": "group_a", "children": [)" + Items("A", 3) + R"(]},
-                           {"name": "group_bfade", "children": [)" + Items("B", 2) + "]}");
+                           {"name": "group_bfade", "children": [)" +
+                             Items("B", 2) + "]}");
 }
 
 class ViewDisplayTest : public UiFixture {
-protected:
+  protected:
     ViewDisplay* Load(const std::string& panel) {
         if (!LoadCanvas(panel)) return nullptr;
         auto* d = Get<ViewDisplay>("Canvas/Panel");
@@ -45,7 +46,8 @@ protected:
     float Alpha(const std::string& path) { return N(path)->GetComponent<sea::CanvasGroup>()->Alpha(); }
 
     // Steps until `seconds` passed, noting for each item path when `moved` first held.
-    std::map<std::string, double> FirstChange(double seconds, const std::map<std::string, std::function<bool()>>& moved) {
+    std::map<std::string, double> FirstChange(double seconds,
+                                              const std::map<std::string, std::function<bool()>>& moved) {
         std::map<std::string, double> at;
         const double t0 = Now();
         while (Now() - t0 < seconds) {
@@ -75,7 +77,8 @@ TEST_F(ViewDisplayTest, GroupsShowInTurnWithStaggeredItems) {
     } cases[] = {{false, 0.5, 0.75}, {true, 1.2, 2.15}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nextWhenFinish);
-        ViewDisplay* d = Load(TwoGroups(std::string("\"playNextGroupWhenFinish\": ") + (c.nextWhenFinish ? "true" : "false")));
+        ViewDisplay* d = Load(
+            TwoGroups(std::string("\"playNextGroupWhenFinish\": ") + (c.nextWhenFinish ? "true" : "false")));
         ASSERT_NE(d, nullptr);
         finishedAt.clear();
         const double t0 = Now();
@@ -112,7 +115,7 @@ TEST_F(ViewDisplayTest, HidingRunsGroupsAndItemsBackwards) {
                               {"group_bfade/B1", Faded("group_bfade/B1", 1)}});
     EXPECT_NEAR(at["group_bfade/B1"], 0, 2 * kFrame);  // the last item, without delay
     EXPECT_NEAR(at["group_bfade/B0"], 0.25, 2 * kFrame);
-    EXPECT_NEAR(at["group_a/A2"], 0.95, 2 * kFrame);   // once the fade group's first item is out
+    EXPECT_NEAR(at["group_a/A2"], 0.95, 2 * kFrame);  // once the fade group's first item is out
     EXPECT_NEAR(at["group_a/A1"], 1.2, 2 * kFrame);
     EXPECT_NEAR(at["group_a/A0"], 1.45, 2 * kFrame);
     ASSERT_EQ(finishedAt.size(), 1u);
@@ -158,14 +161,17 @@ TEST_F(ViewDisplayTest, GroupSuffixesPickPresets) {
         int defaultAnimIndex;
         const char* expected;
     } cases[] = {
-        {"group_a", 0, "scale"},           {"group_xfade", 0, "fade"},        {"group_XFADE", 0, "fade"},
-        {"group_xfadefast", 0, "fadefast"}, {"group_xmove", 0, "left"},        {"group_xmove", 1, "left+flip"},
-        {"group_xmove", 2, "none"},        {"group_xmoveright", 0, "right"},  {"group_xspring", 0, "right"},
+        {"group_a", 0, "scale"},       {"group_xfade", 0, "fade"},
+        {"group_XFADE", 0, "fade"},    {"group_xfadefast", 0, "fadefast"},
+        {"group_xmove", 0, "left"},    {"group_xmove", 1, "left+flip"},
+        {"group_xmove", 2, "none"},    {"group_xmoveright", 0, "right"},
+        {"group_xspring", 0, "right"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.group) + " " + std::to_string(c.defaultAnimIndex));
-        ViewDisplay* d = Load(Panel("\"defaultAnimIndex\": " + std::to_string(c.defaultAnimIndex),
-                                    R"({"name": ")" + std::string(c.group) + R"(", "children": [)" + Items("I", 2) + "]}"));
+        ViewDisplay* d = Load(
+            Panel("\"defaultAnimIndex\": " + std::to_string(c.defaultAnimIndex),
+                  R"({"name": ")" + std::string(c.group) + R"(", "children": [)" + Items("I", 2) + "]}"));
         ASSERT_NE(d, nullptr);
         ASSERT_EQ(d->viewItems.size(), 1u);
         EXPECT_EQ(Signature(d->viewItems[0].inAnim), c.expected);
@@ -192,7 +198,8 @@ TEST_F(ViewDisplayTest, APanelWithoutGroupsAnimatesItsChildrenAsOneScaleGroup) {
 TEST_F(ViewDisplayTest, EmptyGroupsNeverStallThePanel) {
     ViewDisplay* d = Load(Panel("", R"({"name": "group_a", "children": [)" + Items("A", 1) + R"(]},
                                         {"name": "group_b"},
-                                        {"name": "group_cfade", "children": [)" + Items("C", 2) + "]}"));
+                                        {"name": "group_cfade", "children": [)" +
+                                        Items("C", 2) + "]}"));
     ASSERT_NE(d, nullptr);
     host->GetEngine().DestroyImmediate(*N("group_cfade/C0"));
     host->GetEngine().DestroyImmediate(*N("group_cfade/C1"));
@@ -209,7 +216,8 @@ TEST_F(ViewDisplayTest, EmptyGroupsNeverStallThePanel) {
 }
 
 TEST_F(ViewDisplayTest, AMissingTweenIsLoggedOnShowAndPassedOnHide) {
-    ViewDisplay* d = Load(Panel("\"defaultAnimIndex\": 5", R"({"name": "group_xmove", "children": [)" + Items("M", 2) + "]}"));
+    ViewDisplay* d = Load(
+        Panel("\"defaultAnimIndex\": 5", R"({"name": "group_xmove", "children": [)" + Items("M", 2) + "]}"));
     ASSERT_NE(d, nullptr);
     d->Show();
     StepSeconds(1);
@@ -229,7 +237,8 @@ TEST_F(ViewDisplayTest, AHideDuringAShowSupersedesIt) {
     d->Hide();
     StepSeconds(4);
     ASSERT_EQ(finishedAt.size(), 1u);  // only the hide's end: the show's chain was dropped
-    for (const char* p : {"group_a/A0", "group_a/A1", "group_a/A2"}) EXPECT_NEAR(N(p)->LocalScale().x, 0, 1e-4f) << p;
+    for (const char* p : {"group_a/A0", "group_a/A1", "group_a/A2"})
+        EXPECT_NEAR(N(p)->LocalScale().x, 0, 1e-4f) << p;
     EXPECT_EQ(Alpha("group_bfade/B0"), 0);
     EXPECT_EQ(Alpha("group_bfade/B1"), 0);
     EXPECT_FALSE(Find("Canvas/Panel")->GetComponent<sea::CanvasGroup>()->BlocksRaycasts());
@@ -252,7 +261,8 @@ TEST_F(ViewDisplayTest, MainPanelEntryPoints) {
     ASSERT_TRUE(LoadCanvas(R"({"name": "First", "components": [{"type": "ViewDisplay"}, {"type": "UIView"}]},
         {"name": "Main", "rect": {"size": [1920, 1080]},
          "components": [{"type": "ViewDisplay"}, {"type": "UIView"}, {"type": "ViewController"}],
-         "children": [{"name": "Row", "rect": {"size": [100, 100]}, "children": [)" + Items("R", 3) + "]}]}"));
+         "children": [{"name": "Row", "rect": {"size": [100, 100]}, "children": [)" +
+                           Items("R", 3) + "]}]}"));
     EXPECT_EQ(seaside::UIView::Instance(), Get<seaside::UIView>("Canvas/Main"));  // the last created wins
     ClearSounds();
     const double t0 = Now();

@@ -12,10 +12,10 @@
 namespace uitest {
 namespace {
 
-using seaside::DisplayAnimType;
-using seaside::ViewItemDisplay;
 using sea::Vec2;
 using sea::Vec3;
+using seaside::DisplayAnimType;
+using seaside::ViewItemDisplay;
 
 // The item sits at (100, 50), 200 x 100, pivot in the middle, on a 1920 x 1080 canvas: a slide
 // off the left or right ends at x = -/+(1920 + 100), off the top or bottom at y = +/-(1080 + 50).
@@ -26,7 +26,7 @@ std::string ItemScene(const std::string& displayFields) {
 }
 
 class ViewItemDisplayTest : public UiFixture {
-protected:
+  protected:
     ViewItemDisplay* Load(const std::string& fields) {
         if (!LoadCanvas(ItemScene(fields))) return nullptr;
         auto* d = Get<ViewItemDisplay>("Canvas/Item");
@@ -41,13 +41,13 @@ protected:
 
 struct PresetCase {
     const char* type;
-    double endsAt;      // when the show (and the hide) ends
-    Vec3 firstFrame;    // anchored position right after Show
-    Vec3 hiddenPos;     // where the hide leaves the item
+    double endsAt;    // when the show (and the hide) ends
+    Vec3 firstFrame;  // anchored position right after Show
+    Vec3 hiddenPos;   // where the hide leaves the item
     Vec3 hiddenScale;
     Vec3 hiddenEuler;
     float hiddenItemAlpha;  // the item's own group after a hide (before HideEnd sets it to 0)
-    const char* sound;  // the default show sound, "" for none
+    const char* sound;      // the default show sound, "" for none
 };
 
 TEST_F(ViewItemDisplayTest, EveryPresetShowsAndHidesIntoItsEndState) {
@@ -244,8 +244,8 @@ TEST_F(ViewItemDisplayTest, ImmediateFormsReleaseTheQueue) {
     StepSeconds(0.9);
     d->Hide();
     StepSeconds(0.2);
-    d->Show();               // queued behind the running hide
-    d->ShowImmediately();    // kills the hide's tweens: its end never comes
+    d->Show();             // queued behind the running hide
+    d->ShowImmediately();  // kills the hide's tweens: its end never comes
     EXPECT_FALSE(d->isAnimPlaying);
     EXPECT_TRUE(d->actions.empty());
     // The animated hide had shrunk the item: showing at once puts it back.
@@ -336,10 +336,10 @@ TEST_F(ViewItemDisplayTest, TargetPositionForEveryDirection) {
     const float a = 1920 + 200 * 0.25f, b = 1080 + 100 * 0.75f;
     using D = seaside::MoveDirection;
     const std::pair<D, Vec3> cases[] = {
-        {D::Left, {-a, 40, 5}},   {D::Right, {a, 40, 5}},        {D::Top, {30, b, 5}},
-        {D::Bottom, {30, -b, 5}}, {D::TopLeft, {-a, b, 5}},      {D::TopCenter, {0, b, 5}},
-        {D::TopRight, {a, b, 5}}, {D::MiddleLeft, {-a, 0, 5}},   {D::MiddleCenter, {0, 0, 5}},
-        {D::MiddleRight, {a, 0, 5}}, {D::BottomLeft, {-a, -b, 5}}, {D::BottomCenter, {0, -b, 5}},
+        {D::Left, {-a, 40, 5}},       {D::Right, {a, 40, 5}},         {D::Top, {30, b, 5}},
+        {D::Bottom, {30, -b, 5}},     {D::TopLeft, {-a, b, 5}},       {D::TopCenter, {0, b, 5}},
+        {D::TopRight, {a, b, 5}},     {D::MiddleLeft, {-a, 0, 5}},    {D::MiddleCenter, {0, 0, 5}},
+        {D::MiddleRight, {a, 0, 5}},  {D::BottomLeft, {-a, -b, 5}},   {D::BottomCenter, {0, -b, 5}},
         {D::BottomRight, {a, -b, 5}}, {D::CustomPosition, {1, 2, 3}},
     };
     for (const auto& [dir, expected] : cases) {
@@ -360,7 +360,8 @@ TEST_F(ViewItemDisplayTest, PlayAnimationReturnsTheTweenThatEndsLast) {
     EXPECT_FLOAT_EQ(last.Duration(), 1.4f);
     EXPECT_FALSE(seaside::UIAnimatorSample::PlayAnimation(info, seaside::ViewAnim(), 0, false));
     // Instant: every sub-animation writes its end at once and gives no tween.
-    EXPECT_FALSE(seaside::UIAnimatorSample::PlayAnimation(info, seaside::DefaultUIAnim::ScaleOutAnim(), 0, true));
+    EXPECT_FALSE(
+        seaside::UIAnimatorSample::PlayAnimation(info, seaside::DefaultUIAnim::ScaleOutAnim(), 0, true));
     EXPECT_EQ(Item()->LocalScale(), Vec3(0, 0, 0));
 }
 

@@ -6,9 +6,9 @@
 
 namespace {
 
-using seaside::CoordinateConversion;
 using sea::Vec2;
 using sea::Vec3;
+using seaside::CoordinateConversion;
 
 // A 1280 x 720 screen over the 1920 x 1080 reference canvas and the 5.4 camera: one pixel is
 // 1.5 UI units and 0.015 world units.
@@ -44,7 +44,8 @@ TEST_F(CoordinateConversionTest, ActiveNodesNeedAlphaAboveThreshold) {
     EXPECT_FALSE(seaside::TransformTools::IsActiveTran(canvas->Find("Off")));
     EXPECT_TRUE(seaside::TransformTools::IsActiveTran(Find("Canvas/Seen")));
     EXPECT_EQ(seaside::TransformTools::GetActiveTran(canvas), Find("Canvas/Plain"));
-    EXPECT_EQ(seaside::TransformTools::GetActiveTran(std::vector<sea::Node*>{nullptr, Find("Canvas/Faint"), Find("Canvas/Seen")}),
+    EXPECT_EQ(seaside::TransformTools::GetActiveTran(
+                  std::vector<sea::Node*>{nullptr, Find("Canvas/Faint"), Find("Canvas/Seen")}),
               Find("Canvas/Seen"));
     EXPECT_EQ(seaside::TransformTools::ToTransforms(std::vector<sea::Node*>{nullptr, canvas}).size(), 1u);
 }

@@ -11,7 +11,7 @@
 namespace geotest {
 
 class GeometryFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         sea::Log::SetEcho(false);
         auto s = std::make_unique<sea::Scene>("Geometry", 0);

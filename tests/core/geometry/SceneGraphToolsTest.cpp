@@ -47,8 +47,8 @@ TEST_F(SceneGraphTools, LookAtTurnsTheXAxisTowardsTheTarget) {
     struct Case {
         sea::Vec3 target;
         float z;
-    } cases[] = {{{2, 0, 0}, 0}, {{0, 2, 0}, 90}, {{-2, 0, 0}, 180}, {{0, -2, 0}, 270}, {{-1, -1, 0}, 225},
-                 {{1, 1, 5}, 45}};
+    } cases[] = {{{2, 0, 0}, 0},    {{0, 2, 0}, 90},    {{-2, 0, 0}, 180},
+                 {{0, -2, 0}, 270}, {{-1, -1, 0}, 225}, {{1, 1, 5}, 45}};
     sea::Node* self = Add(root, "Self", {1, 1, 0});
     sea::Node* target = Add(root, "Target");
     for (const auto& c : cases) {
@@ -68,7 +68,8 @@ TEST_F(SceneGraphTools, SearchesByNameAndPrefix) {
     Add(root, "Star");
     Add(root, "btn");
     Add(root, "Other");
-    EXPECT_EQ(Names(NodeTreeExtensions::FindChilds(root, "Star")), (std::vector<std::string>{"Star", "Star", "Star"}));
+    EXPECT_EQ(Names(NodeTreeExtensions::FindChilds(root, "Star")),
+              (std::vector<std::string>{"Star", "Star", "Star"}));
     EXPECT_EQ(NodeTreeExtensions::FindChilds(root, "Star")[1]->Parent(), b);  // depth first
     EXPECT_EQ(Names(NodeTreeExtensions::FindAllChildWithStartName(root, "ITEM")),
               (std::vector<std::string>{"Item_A", "item_b_end"}));
@@ -169,7 +170,8 @@ TEST_F(SceneGraphTools, RandomPicksDrawDistinctPositions) {
     for (int round = 0; round < 20; ++round) {
         auto picked = seaside::ArrayTools::GetRandomDistinctItem(nodes, 5);
         ASSERT_EQ(picked.size(), 2u);
-        EXPECT_TRUE(std::find(picked.begin(), picked.end(), nodes[1]) == picked.end());  // only the first "fish"
+        EXPECT_TRUE(std::find(picked.begin(), picked.end(), nodes[1]) ==
+                    picked.end());  // only the first "fish"
     }
     EXPECT_EQ(NodeTreeExtensions::GetRandomTran({}), nullptr);
     EXPECT_EQ(NodeTreeExtensions::GetRandomChild(nodes[0]), nullptr);
@@ -183,10 +185,12 @@ TEST_F(SceneGraphTools, SortIsByNameAndKeepsEqualOnesInOrder) {
     sea::Node* a = Add(root, "A");
     sea::Node* b2 = Add(root, "b");
     sea::Node* c = Add(root, "c");
-    EXPECT_EQ(seaside::ArrayTools::Sort(std::vector<sea::Node*>{b1, c, a, b2}), (std::vector<sea::Node*>{a, b1, b2, c}));
+    EXPECT_EQ(seaside::ArrayTools::Sort(std::vector<sea::Node*>{b1, c, a, b2}),
+              (std::vector<sea::Node*>{a, b1, b2, c}));
     EXPECT_EQ(seaside::ArrayTools::Sort(std::vector<std::string>{"cherry", "Banana", "apple"}),
               (std::vector<std::string>{"apple", "Banana", "cherry"}));
-    EXPECT_EQ(seaside::ArrayTools::Sort(std::vector<int>{3, 1, 2}), (std::vector<int>{3, 1, 2}));  // all equal
+    EXPECT_EQ(seaside::ArrayTools::Sort(std::vector<int>{3, 1, 2}),
+              (std::vector<int>{3, 1, 2}));  // all equal
 }
 
 // Which node FindButton picks, for the set of buttons a scene has: "X_Button", then "X_Btn",

@@ -38,14 +38,16 @@ TEST(SegmentMath, PointToSegmentDistance) {
         EXPECT_FALSE(std::isnan(d2));
         EXPECT_NEAR(d2, c.expected, 1e-4f);
         // The 3D form uses x and y only.
-        const float d3 = MathVector3::PointToLineDistanceSegment(Vec3(c.point, 7), Vec3(c.start, -3), Vec3(c.end, 2));
+        const float d3 =
+            MathVector3::PointToLineDistanceSegment(Vec3(c.point, 7), Vec3(c.start, -3), Vec3(c.end, 2));
         EXPECT_NEAR(d3, c.expected, 1e-4f);
     }
 }
 
 TEST(SegmentMath, IntegerPointsGiveTheSameDistances) {
     EXPECT_NEAR(MathVector2::PointToLineDistanceSegment(seaside::Point{1, 1}, {0, 0}, {2, 0}), 1, 1e-6f);
-    EXPECT_NEAR(MathVector2::PointToLineDistanceSegment(seaside::Point{3, 4}, {0, 0}, {2, 0}), std::sqrt(17.0f), 1e-5f);
+    EXPECT_NEAR(MathVector2::PointToLineDistanceSegment(seaside::Point{3, 4}, {0, 0}, {2, 0}),
+                std::sqrt(17.0f), 1e-5f);
     EXPECT_NEAR(MathVector2::PointToLineDistanceSegment(seaside::Point{3, 4}, {0, 0}, {0, 0}), 5, 1e-6f);
 }
 
