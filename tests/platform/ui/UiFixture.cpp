@@ -43,7 +43,8 @@ UiRun::UiRun(int width, int height) : content_(TempFolder("content")), data_(Tem
     sea::SpriteCache::Instance().Clear();
     sea::SpriteCache::Instance().SetContentRoot(std::nullopt);
     input_ = std::make_unique<sea::InputModule>(GetEngine(), nullptr);
-    renderer_ = std::make_unique<sea::SceneRenderer>(GetEngine(), [this] { return host_->GetRenderer(); });
+    if (!sea::SceneRenderer::Current())  // the host may have made one already
+        renderer_ = std::make_unique<sea::SceneRenderer>(GetEngine(), [this] { return host_->GetRenderer(); });
 }
 
 UiRun::~UiRun() {

@@ -1,7 +1,8 @@
 #pragma once
 // A headless engine with the UI layer and nothing of the game: the host booted on fresh
 // temporary content and data folders, the UI types registered, pointer input dispatched through
-// the UI raycaster, and a scene renderer on the engine's draw step. Scenes are built around one
+// the UI raycaster, and a scene renderer on the engine's draw step (the host's own, when it
+// makes one). Scenes are built around one
 // camera and one root canvas laid out at the 1920 x 1080 reference (match height).
 #include <gtest/gtest.h>
 
