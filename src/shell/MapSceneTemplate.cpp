@@ -14,6 +14,8 @@
 #include "platform/widgets/Button.h"
 #include "shell/MySceneLoader.h"
 #include "shell/ScaleController.h"
+#include "ui/ViewDisplay.h"
+#include "ui/ViewItemDisplay.h"
 
 namespace seaside {
 
@@ -21,8 +23,8 @@ void MapSceneTemplate::OnFirstFrame() {
     for (size_t i = 0; i < buttons.size(); ++i) {
         sea::Button* button = buttons[i].Get();
         if (!button) {
-            sea::Log::Error("MapSceneTemplate on '" + GetNode().Path() + "': level button " + std::to_string(i) +
-                            " is missing");
+            sea::Log::Error("MapSceneTemplate on '" + GetNode().Path() + "': level button " +
+                            std::to_string(i) + " is missing");
             continue;
         }
         WireClick(*button, button->GetNode(), i);
@@ -36,6 +38,10 @@ void MapSceneTemplate::OnFirstFrame() {
         }
         WireClick(*mark->GetOrAddComponent<sea::Button>(), *mark, i);
     }
+    for (auto& view : viewDisplays)
+        if (auto* v = view.Get()) v->Show();
+    for (auto& item : viewItemDisplays)
+        if (auto* v = item.Get()) v->Show();
     LevelBtnIsClicked = false;
     LoadData();
 }
@@ -57,7 +63,8 @@ void MapSceneTemplate::OnIndexedClick(const sea::Ref<sea::Node>& node) {
     int index = 0;
     auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
     if (ec != std::errc{} || end != name.data() + name.size()) {
-        sea::Log::Error("MapSceneTemplate: clicked node '" + node->Path() + "' is not named by a level index");
+        sea::Log::Error("MapSceneTemplate: clicked node '" + node->Path() +
+                        "' is not named by a level index");
         return;
     }
     LevelBtnClick(index);
@@ -79,7 +86,8 @@ void MapSceneTemplate::LoadData() {
 
 void MapSceneTemplate::LevelBtnClick(int levelIndex) {
     if (LevelBtnIsClicked) return;
-    const bool known = levelIndex >= 0 && size_t(levelIndex) < buttons.size() && size_t(levelIndex) < marks.size();
+    const bool known =
+        levelIndex >= 0 && size_t(levelIndex) < buttons.size() && size_t(levelIndex) < marks.size();
     sea::Button* button = known ? buttons[size_t(levelIndex)].Get() : nullptr;
     if (!button) {
         sea::Log::Error("MapSceneTemplate: level " + std::to_string(levelIndex) + " has no button and mark");
@@ -111,7 +119,9 @@ void MapSceneTemplate::LevelBtnClick(int levelIndex) {
     sea::Engine::Get().Invoke(*this, "ToLevel", 2);
 }
 
-void MapSceneTemplate::ToLevel() { MySceneLoader::LoadScene(levelName); }
+void MapSceneTemplate::ToLevel() {
+    MySceneLoader::LoadScene(levelName);
+}
 
 void MapSceneTemplate::Register(sea::TypeRegistry& r) {
     r.Add<MapSceneTemplate, sea::Component>("MapSceneTemplate")
@@ -119,6 +129,8 @@ void MapSceneTemplate::Register(sea::TypeRegistry& r) {
         .Field("buttons", &MapSceneTemplate::buttons)
         .Field("marks", &MapSceneTemplate::marks)
         .Field("playerMark", &MapSceneTemplate::playerMark)
+        .Field("viewDisplays", &MapSceneTemplate::viewDisplays)
+        .Field("viewItemDisplays", &MapSceneTemplate::viewItemDisplays)
         .Field("scaleController", &MapSceneTemplate::scaleController)
         .Field("EffectGO", &MapSceneTemplate::EffectGO)
         .Method("LevelBtnClick", &MapSceneTemplate::LevelBtnClick)

@@ -16,9 +16,13 @@ sea::Node* ScaleController::Target() {
     return targetRect.Get();
 }
 
-void ScaleController::ToZoom() { TweenTo(zoomScale, zoomPos); }
+void ScaleController::ToZoom() {
+    TweenTo(zoomScale, zoomPos);
+}
 
-void ScaleController::ToNormal() { TweenTo(normalScale, normalPos); }
+void ScaleController::ToNormal() {
+    TweenTo(normalScale, normalPos);
+}
 
 void ScaleController::TweenTo(sea::Vec3 scale, sea::Vec3 pos) {
     sea::Node* t = Target();
@@ -35,9 +39,13 @@ void ScaleController::TweenTo(sea::Vec3 scale, sea::Vec3 pos) {
     }
 }
 
-void ScaleController::TestToZoom() { JumpTo(zoomScale, zoomPos); }
+void ScaleController::TestToZoom() {
+    JumpTo(zoomScale, zoomPos);
+}
 
-void ScaleController::TestToNormal() { JumpTo(normalScale, normalPos); }
+void ScaleController::TestToNormal() {
+    JumpTo(normalScale, normalPos);
+}
 
 void ScaleController::JumpTo(sea::Vec3 scale, sea::Vec3 pos) {
     sea::Node* t = Target();

@@ -5,6 +5,8 @@
 #include "shell/Mark.h"
 #include "shell/MyGameStart.h"
 #include "shell/ScaleController.h"
+#include "shell/StartSceneTemplate.h"
+#include "shell/TitleDisplay.h"
 
 namespace seaside {
 
@@ -14,6 +16,8 @@ void RegisterShellScenes(sea::TypeRegistry& r) {
     MyGameStart::Register(r);
     GameSceneRunManager::Register(r);
     MapSceneTemplate::Register(r);
+    TitleDisplay::Register(r);
+    StartSceneTemplate::Register(r);
 }
 
 }  // namespace seaside
