@@ -2,11 +2,11 @@
 // through the software renderer (the whole frame, and the draw-order walk alone), and the hit
 // test for a pointer over 2,000 raycast targets.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <random>
-#include <stdlib.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -45,16 +45,18 @@ std::unique_ptr<EngineHost>& HostSlot() {
 
 EngineHost& Host() {
     std::unique_ptr<EngineHost>& host = HostSlot();
-    if (!host) host = [] {
-        Log::SetEcho(false);
-        std::string folder = (std::filesystem::temp_directory_path() / "seaside-bench-ui-XXXXXX").string();
-        if (!mkdtemp(folder.data())) folder = std::filesystem::temp_directory_path().string();
-        HostOptions o;
-        o.contentRoot = folder;
-        o.dataDir = folder;
-        o.echoLog = false;
-        return std::make_unique<EngineHost>(o);
-    }();
+    if (!host)
+        host = [] {
+            Log::SetEcho(false);
+            std::string folder =
+                (std::filesystem::temp_directory_path() / "seaside-bench-ui-XXXXXX").string();
+            if (!mkdtemp(folder.data())) folder = std::filesystem::temp_directory_path().string();
+            HostOptions o;
+            o.contentRoot = folder;
+            o.dataDir = folder;
+            o.echoLog = false;
+            return std::make_unique<EngineHost>(o);
+        }();
     return *host;
 }
 

@@ -12,7 +12,8 @@ namespace sea {
 class TypeRegistry;
 
 class Camera : public Component {
-public:
+  public:
+    /// Registers the type and its scene fields (orthographicSize, backgroundColor).
     static void Register(TypeRegistry& registry);
 
     /// The main camera, or nullptr when no camera is live.
@@ -21,10 +22,13 @@ public:
     /// reference view (centre 0, half height 5.4).
     static ViewMapping MainView();
 
+    /// Half the view height in world units.
     float OrthographicSize() const { return orthographicSize_; }
     /// Sets half the view height in world units (values <= 0 are refused and logged).
     void SetOrthographicSize(float size);
+    /// What the frame is cleared to when this is the main camera.
     Color BackgroundColor() const { return backgroundColor_; }
+    /// Takes effect on the next frame drawn.
     void SetBackgroundColor(Color c) { backgroundColor_ = c; }
 
     /// This camera's mapping at the current screen size.
@@ -39,7 +43,7 @@ public:
     /// Leaves the list of live cameras.
     void OnDisabled() override;
 
-private:
+  private:
     float orthographicSize_ = 5.4f;
     Color backgroundColor_ = Color::Hex(0x1E2A38FF);
 };

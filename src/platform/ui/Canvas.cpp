@@ -21,7 +21,8 @@ std::vector<Ref<Canvas>>& LiveCanvases() {
 
 Canvas* EnabledCanvasOn(const Node& node) {
     for (auto& c : node.Components())
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->Enabled() && !canvas->IsDestroying())
+        if (auto* canvas = dynamic_cast<Canvas*>(c.get());
+            canvas && canvas->Enabled() && !canvas->IsDestroying())
             return canvas;
     return nullptr;
 }
@@ -41,7 +42,9 @@ void Canvas::SetRenderMode(RenderMode mode) {
     UpdateLayout();
 }
 
-Camera* Canvas::WorldCamera() const { return worldCamera_.Get(); }
+Camera* Canvas::WorldCamera() const {
+    return worldCamera_.Get();
+}
 
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera_ = camera;
@@ -86,8 +89,8 @@ void Canvas::UpdateLayout() {
     Camera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.Get() : nullptr;
     const ViewMapping view = cam ? cam->View() : Camera::MainView();
     const float scale = ScaleFactor();
-    if (laidOut_ && lastScreen_ == view.screen && lastCenter_ == view.center && lastHalfHeight_ == view.halfHeight &&
-        lastScale_ == scale)
+    if (laidOut_ && lastScreen_ == view.screen && lastCenter_ == view.center &&
+        lastHalfHeight_ == view.halfHeight && lastScale_ == scale)
         return;
     laidOut_ = true;
     lastScreen_ = view.screen;
@@ -121,8 +124,12 @@ void Canvas::OnEnabled() {
     UpdateLayout();
 }
 
-void Canvas::OnDisabled() { std::erase(LiveCanvases(), Ref<Canvas>(this)); }
+void Canvas::OnDisabled() {
+    std::erase(LiveCanvases(), Ref<Canvas>(this));
+}
 
-void Canvas::OnTick() { UpdateLayout(); }
+void Canvas::OnTick() {
+    UpdateLayout();
+}
 
 }  // namespace sea

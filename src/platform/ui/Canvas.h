@@ -27,18 +27,25 @@ struct EnumNames<RenderMode> {
 };
 
 class Canvas : public Component {
-public:
+  public:
+    /// Registers the type and its scene fields (renderMode, sortingOrder, overrideSorting, worldCamera).
     static void Register(TypeRegistry& registry);
 
+    /// How the canvas is placed and ordered (overlay by default).
     RenderMode GetRenderMode() const { return renderMode_; }
+    /// Changes the mode and lays the canvas out again at once.
     void SetRenderMode(RenderMode mode);
+    /// The order among canvases (and among layers, when overriding); higher draws later.
     int SortingOrder() const { return sortingOrder_; }
+    /// Takes effect on the next draw and raycast.
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     /// Nested canvases only: draw and hit as a layer of this canvas's own sorting order.
     bool OverrideSorting() const { return overrideSorting_; }
+    /// Takes effect on the next draw and raycast.
     void SetOverrideSorting(bool on) { overrideSorting_ = on; }
     /// The camera a screen-space camera canvas follows; null means the main camera.
     Camera* WorldCamera() const;
+    /// Follows that camera from the next layout (null: the main camera).
     void SetWorldCamera(Camera* camera);
 
     /// True when no enabled canvas sits on an ancestor.
@@ -60,11 +67,12 @@ public:
 
     /// Lays out at once so that positions read during the first frame are right.
     void OnEnabled() override;
+    /// Leaves the list of live canvases.
     void OnDisabled() override;
     /// Follows screen size and camera changes.
     void OnTick() override;
 
-private:
+  private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;

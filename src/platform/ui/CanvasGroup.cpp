@@ -13,7 +13,9 @@ void CanvasGroup::Register(TypeRegistry& registry) {
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
 }
 
-void CanvasGroup::SetAlpha(float a) { alpha_ = Clamp01(a); }
+void CanvasGroup::SetAlpha(float a) {
+    alpha_ = Clamp01(a);
+}
 
 namespace {
 // Visits the enabled groups from the node upwards until one ignores its parents; the visitor

@@ -11,17 +11,25 @@ class TypeRegistry;
 class Node;
 
 class CanvasGroup : public Component {
-public:
+  public:
+    /// Registers the type and its scene fields (alpha, blocksRaycasts, interactable, ignoreParentGroups).
     static void Register(TypeRegistry& registry);
 
+    /// The group's own alpha, 0..1.
     float Alpha() const { return alpha_; }
     /// Sets the alpha, clamped to 0..1.
     void SetAlpha(float a);
+    /// False lets the pointer through the subtree.
     bool BlocksRaycasts() const { return blocksRaycasts_; }
+    /// Takes effect on the next raycast.
     void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    /// False disables the widgets below.
     bool Interactable() const { return interactable_; }
+    /// Widgets read it each time they are asked.
     void SetInteractable(bool on) { interactable_ = on; }
+    /// True: the groups above have no say below this one.
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
+    /// Takes effect on the next draw and raycast.
     void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
 
     /// The product of the enabled groups' alphas at and above a node (up to one ignoring its parents).
@@ -31,7 +39,7 @@ public:
     /// False when an enabled group at or above the node (up to one ignoring its parents) is not interactable.
     static bool InteractableAt(const Node& node);
 
-private:
+  private:
     float alpha_ = 1;
     bool blocksRaycasts_ = true;
     bool interactable_ = true;

@@ -24,7 +24,8 @@ void CanvasScaler::SetScaleMode(ScaleMode mode) {
 
 void CanvasScaler::SetReferenceResolution(Vec2 r) {
     if (!(r.x > 0 && r.y > 0)) {
-        Log::Error("CanvasScaler on '" + GetNode().Path() + "': a reference resolution must be above 0 both ways");
+        Log::Error("CanvasScaler on '" + GetNode().Path() +
+                   "': a reference resolution must be above 0 both ways");
         return;
     }
     referenceResolution_ = r;
@@ -47,7 +48,8 @@ void CanvasScaler::SetConstantScaleFactor(float f) {
 
 float CanvasScaler::ScaleFactorFor(Vec2 screen) const {
     if (scaleMode_ == ScaleMode::ConstantPixelSize) return constantScale_ > 0 ? constantScale_ : 1;
-    if (!(referenceResolution_.x > 0 && referenceResolution_.y > 0) || !(screen.x > 0 && screen.y > 0)) return 1;
+    if (!(referenceResolution_.x > 0 && referenceResolution_.y > 0) || !(screen.x > 0 && screen.y > 0))
+        return 1;
     const float logWidth = std::log2(screen.x / referenceResolution_.x);
     const float logHeight = std::log2(screen.y / referenceResolution_.y);
     return std::exp2(Lerp(logWidth, logHeight, Clamp01(match_)));
@@ -57,8 +59,12 @@ void CanvasScaler::Relayout() {
     if (auto* canvas = GetNode().GetComponent<Canvas>()) canvas->UpdateLayout();
 }
 
-void CanvasScaler::OnEnabled() { Relayout(); }
+void CanvasScaler::OnEnabled() {
+    Relayout();
+}
 
-void CanvasScaler::OnDisabled() { Relayout(); }
+void CanvasScaler::OnDisabled() {
+    Relayout();
+}
 
 }  // namespace sea

@@ -21,19 +21,26 @@ struct EnumNames<ScaleMode> {
 };
 
 class CanvasScaler : public Component {
-public:
+  public:
+    /// Registers the type and its scene fields (uiScaleMode, referenceResolution, matchWidthOrHeight,
+    /// scaleFactor).
     static void Register(TypeRegistry& registry);
 
+    /// ScaleWithScreenSize by default.
     ScaleMode GetScaleMode() const { return scaleMode_; }
+    /// Lays the canvas out again at once.
     void SetScaleMode(ScaleMode mode);
     /// The resolution the UI is authored at (1920 x 1080 by default).
     Vec2 ReferenceResolution() const { return referenceResolution_; }
+    /// Lays the canvas out again at once; a size not above 0 both ways is refused and logged.
     void SetReferenceResolution(Vec2 r);
     /// 0 matches the width, 1 the height (clamped to 0..1).
     float MatchWidthOrHeight() const { return match_; }
+    /// Lays the canvas out again at once.
     void SetMatchWidthOrHeight(float m);
     /// The factor used in ConstantPixelSize mode.
     float ConstantScaleFactor() const { return constantScale_; }
+    /// Lays the canvas out again at once; a factor not above 0 is refused and logged.
     void SetConstantScaleFactor(float f);
 
     /// Screen pixels per UI unit for a screen of that size.
@@ -41,9 +48,10 @@ public:
 
     /// Lays the canvas out again with the new factor.
     void OnEnabled() override;
+    /// Lays the canvas out again without the factor.
     void OnDisabled() override;
 
-private:
+  private:
     void Relayout();
 
     ScaleMode scaleMode_ = ScaleMode::ScaleWithScreenSize;

@@ -12,7 +12,9 @@
 namespace sea {
 
 namespace {
-int RankOf(RenderMode mode) { return mode == RenderMode::ScreenSpaceOverlay ? 2 : 1; }
+int RankOf(RenderMode mode) {
+    return mode == RenderMode::ScreenSpaceOverlay ? 2 : 1;
+}
 
 Rect Intersect(Rect a, Rect b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -66,8 +68,10 @@ void DrawList::Visit(const Node& node, State state) {
         if (!c->IsActiveAndEnabled() || c->IsDestroying()) continue;
         Component* comp = c.get();
         if (auto* r = dynamic_cast<Renderable*>(comp)) {
-            if (count < 8) found[count++] = r;
-            else more.push_back(r);
+            if (count < 8)
+                found[count++] = r;
+            else
+                more.push_back(r);
         } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
             if (state.layer < 0) {
                 layers_.push_back({RankOf(canvas->GetRenderMode()), canvas->SortingOrder(), {}});

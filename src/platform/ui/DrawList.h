@@ -18,7 +18,9 @@ class Node;
 
 /// One thing to draw, with what its ancestors impose on it.
 struct DrawItem {
+    /// Valid only until the tree changes.
     Renderable* renderable = nullptr;
+    /// The product of the canvas groups' alphas above.
     float alpha = 1;
     /// Index into DrawList::Clips(), or -1 for none.
     int clip = -1;
@@ -31,17 +33,20 @@ struct DrawItem {
 };
 
 class DrawList {
-public:
+  public:
     /// Walks the live scenes (the persistent one last) through a view: active nodes, enabled
     /// components.
     void Collect(const ViewMapping& view);
+    /// Everything to draw, first drawn first.
     const std::vector<DrawItem>& Items() const { return items_; }
     /// Clip rectangles in screen pixels, as found on the way (already intersected).
     const std::vector<Rect>& Clips() const { return clips_; }
+    /// Drops the items (keeping the capacity).
     void Clear();
 
-private:
+  private:
     struct State {
+        /// The product of the canvas groups' alphas above.
         float alpha = 1;
         bool blocks = true;
         int clip = -1;

@@ -12,15 +12,23 @@ void Graphic::Register(TypeRegistry& registry) {
         .Field("raycastTarget", &Graphic::raycastTarget_);
 }
 
-Rect Graphic::LocalRect() const { return GetNode().LocalRect(); }
+Rect Graphic::LocalRect() const {
+    return GetNode().LocalRect();
+}
 
-Canvas* Graphic::GetCanvas() const { return Canvas::Of(GetNode()); }
+Canvas* Graphic::GetCanvas() const {
+    return Canvas::Of(GetNode());
+}
 
-void Graphic::OnCreated() { GetNode().EnsureRect(); }
+void Graphic::OnCreated() {
+    GetNode().EnsureRect();
+}
 
-void Graphic::DrawLocalRect(RenderContext& ctx, const Texture* texture, Rect local, Rect uv, Color tint) const {
+void Graphic::DrawLocalRect(RenderContext& ctx, const Texture* texture, Rect local, Rect uv,
+                            Color tint) const {
     const Mat4& m = GetNode().WorldMatrix();
-    const Vec3 corners[4] = {m.MultiplyPoint({local.x, local.y, 0}), m.MultiplyPoint({local.x, local.y + local.h, 0}),
+    const Vec3 corners[4] = {m.MultiplyPoint({local.x, local.y, 0}),
+                             m.MultiplyPoint({local.x, local.y + local.h, 0}),
                              m.MultiplyPoint({local.x + local.w, local.y + local.h, 0}),
                              m.MultiplyPoint({local.x + local.w, local.y, 0})};
     ctx.DrawQuad(texture, corners, uv, tint);

@@ -9,7 +9,8 @@ namespace sea {
 class TypeRegistry;
 
 class GraphicRaycaster : public Component {
-public:
+  public:
+    /// Registers the marker type.
     static void Register(TypeRegistry& registry);
 };
 

@@ -16,9 +16,12 @@ void RawImage::Register(TypeRegistry& registry) {
 
 void RawImage::SetNativeSize() {
     Vec2 size;
-    if (runtime_) size = {float(runtime_->Width()), float(runtime_->Height())};
-    else if (Sprite* s = texture_.Get(); s && !s->IsPlaceholder()) size = s->PixelSize();
-    else return;
+    if (runtime_)
+        size = {float(runtime_->Width()), float(runtime_->Height())};
+    else if (Sprite* s = texture_.Get(); s && !s->IsPlaceholder())
+        size = s->PixelSize();
+    else
+        return;
     Node& node = GetNode();
     RectData r = node.GetRect();
     r.anchorMax = r.anchorMin;

@@ -11,7 +11,8 @@ namespace sea {
 class TypeRegistry;
 
 class RectMask2D : public Component {
-public:
+  public:
+    /// Registers the type.
     static void Register(TypeRegistry& registry);
 
     /// The node's rectangle on screen through a view, in pixels.

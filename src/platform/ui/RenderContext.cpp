@@ -28,7 +28,8 @@ void RenderContext::DrawQuad(const Texture* tex, const Vec3 corners[4], Rect uv,
         }
     int first = 0;
     for (int i = 1; i < 4; ++i)
-        if (v[i].pos.x < v[first].pos.x || (v[i].pos.x == v[first].pos.x && v[i].pos.y < v[first].pos.y)) first = i;
+        if (v[i].pos.x < v[first].pos.x || (v[i].pos.x == v[first].pos.x && v[i].pos.y < v[first].pos.y))
+            first = i;
     if (first != 0) {
         const Vertex copy[4] = {v[0], v[1], v[2], v[3]};
         for (int i = 0; i < 4; ++i) v[i] = copy[(first + i) % 4];
@@ -37,8 +38,9 @@ void RenderContext::DrawQuad(const Texture* tex, const Vec3 corners[4], Rect uv,
     renderer->DrawTriangles(tex, v, 4, idx, 6);
 }
 
-void RenderContext::DrawTriangles(const Texture* tex, const std::vector<Vec3>& pos, const std::vector<Vec2>& uv,
-                                  const std::vector<Color>& colors, const std::vector<int>& indices) const {
+void RenderContext::DrawTriangles(const Texture* tex, const std::vector<Vec3>& pos,
+                                  const std::vector<Vec2>& uv, const std::vector<Color>& colors,
+                                  const std::vector<int>& indices) const {
     if (!renderer || pos.empty()) return;
     std::vector<Vertex> v(pos.size());
     for (size_t i = 0; i < pos.size(); ++i) {

@@ -17,11 +17,16 @@ class Graphic;
 /// Handed to Render: the target, the camera's mapping of world points to screen pixels, the
 /// alpha inherited from canvas groups, and the clip.
 struct RenderContext {
+    /// The target; null draws nothing.
     Renderer* renderer = nullptr;
-    Mat4 worldToScreen;  // world point -> pixel (x right, y down), z ignored
+    /// World point to output pixel (x right, y down); z ignored.
+    Mat4 worldToScreen;
+    /// The canvas groups' alpha, multiplied into every colour drawn.
     float alpha = 1;
-    std::optional<Rect> clip;  // pixels
+    /// The clip in force, in output pixels.
+    std::optional<Rect> clip;
 
+    /// The output pixel of a world point.
     Vec2 ToScreen(Vec3 world) const { return worldToScreen.MultiplyPoint(world).xy(); }
     /// Draws a textured quad given by its world corners (bottom left, top left, top right,
     /// bottom right), uv over the texture (x, y, w, h; y down), tinted; alpha is applied.
@@ -34,7 +39,8 @@ struct RenderContext {
 /// A component that draws. Scene renderers outside canvases are sorted by sortingOrder, then
 /// by hierarchy; inside a canvas they draw at their place in the hierarchy.
 class Renderable : public Component {
-public:
+  public:
+    /// Order among the world's renderables (higher draws later); unused inside canvases.
     int sortingOrder = 0;
     /// Draws this component (only called while it is active and enabled).
     virtual void Render(RenderContext& ctx) = 0;

@@ -28,7 +28,9 @@ SceneRenderer::~SceneRenderer() {
     if (g_current == this) g_current = nullptr;
 }
 
-SceneRenderer* SceneRenderer::Current() { return g_current; }
+SceneRenderer* SceneRenderer::Current() {
+    return g_current;
+}
 
 SceneDrawStats SceneRenderer::DrawFrame(Renderer& renderer) {
     if (dynamic_cast<NullRenderer*>(&renderer)) return {};
@@ -46,7 +48,8 @@ SceneDrawStats SceneRenderer::DrawScene(Renderer& renderer, const ViewMapping& v
     list.Collect(view);
 
     const IntSize out = renderer.OutputSize();
-    const Vec2 k{view.screen.x > 0 ? float(out.w) / view.screen.x : 1, view.screen.y > 0 ? float(out.h) / view.screen.y : 1};
+    const Vec2 k{view.screen.x > 0 ? float(out.w) / view.screen.x : 1,
+                 view.screen.y > 0 ? float(out.h) / view.screen.y : 1};
     Mat4 toOutput;
     toOutput.at(0, 0) = k.x;
     toOutput.at(1, 1) = k.y;

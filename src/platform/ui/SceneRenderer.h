@@ -20,10 +20,11 @@ struct SceneDrawStats {
 };
 
 class SceneRenderer {
-public:
+  public:
     /// Registers the draw at the Draw step; `target` gives the renderer of each frame (null: no
     /// drawing that frame). The engine must outlive this object.
     SceneRenderer(Engine& engine, std::function<Renderer*()> target);
+    /// Removes the draw from the engine.
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -36,9 +37,10 @@ public:
     /// Draws the scene into a frame already begun, through a view (its screen is scaled to the
     /// renderer's output).
     static SceneDrawStats DrawScene(Renderer& renderer, const ViewMapping& view);
+    /// What the last frame drawn by this renderer drew.
     const SceneDrawStats& LastStats() const { return stats_; }
 
-private:
+  private:
     Engine& engine_;
     std::function<Renderer*()> target_;
     int systemId_ = 0;

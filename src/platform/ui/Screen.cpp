@@ -6,9 +6,13 @@
 
 namespace sea {
 
-int Screen::Width() { return std::max(1, AppServices::Instance().ScreenWidth()); }
+int Screen::Width() {
+    return std::max(1, AppServices::Instance().ScreenWidth());
+}
 
-int Screen::Height() { return std::max(1, AppServices::Instance().ScreenHeight()); }
+int Screen::Height() {
+    return std::max(1, AppServices::Instance().ScreenHeight());
+}
 
 void Screen::SetSize(int width, int height) {
     AppServices::Instance().SetScreenSize(std::max(1, width), std::max(1, height));

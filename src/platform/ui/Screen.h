@@ -7,7 +7,7 @@
 namespace sea {
 
 class Screen {
-public:
+  public:
     /// Width in pixels (at least 1).
     static int Width();
     /// Height in pixels (at least 1).

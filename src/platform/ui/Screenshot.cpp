@@ -14,7 +14,8 @@ Image Screenshot::Render(int width, int height) {
     }
     auto renderer = OffscreenRenderer::Create(width, height);
     if (!renderer) {
-        Log::Error("Screenshot: no offscreen surface of " + std::to_string(width) + "x" + std::to_string(height));
+        Log::Error("Screenshot: no offscreen surface of " + std::to_string(width) + "x" +
+                   std::to_string(height));
         return {};
     }
     SceneRenderer::DrawFrame(*renderer);

@@ -8,7 +8,7 @@
 namespace sea {
 
 class Screenshot {
-public:
+  public:
     /// Draws the scene as it stands at the screen size and writes a PNG; false and logged on failure.
     static bool Capture(const std::string& path);
     /// Draws the scene as it stands at a size (the screen's when 0); empty and logged on failure.

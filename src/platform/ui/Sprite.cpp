@@ -11,7 +11,8 @@ Sprite::Sprite(std::shared_ptr<SpriteSource> source, SpriteSettings settings, bo
       placeholder_(placeholder) {
     const IntRect whole = source_->Pixels().Bounds();
     settings_.region = settings_.region.Empty() ? whole : IntRect::Intersect(settings_.region, whole);
-    if (!(settings_.pixelsPerUnit > 0) || !std::isfinite(settings_.pixelsPerUnit)) settings_.pixelsPerUnit = 100;
+    if (!(settings_.pixelsPerUnit > 0) || !std::isfinite(settings_.pixelsPerUnit))
+        settings_.pixelsPerUnit = 100;
     auto& b = settings_.border;
     const float w = float(settings_.region.w), h = float(settings_.region.h);
     b.left = std::clamp(b.left, 0.0f, w);
@@ -28,7 +29,8 @@ Vec2 Sprite::UvAt(Vec2 n) const {
     const IntSize size = source_->Size();
     if (size.w <= 0 || size.h <= 0) return {};
     const IntRect& r = settings_.region;
-    return {(float(r.x) + n.x * float(r.w)) / float(size.w), (float(r.y) + (1 - n.y) * float(r.h)) / float(size.h)};
+    return {(float(r.x) + n.x * float(r.w)) / float(size.w),
+            (float(r.y) + (1 - n.y) * float(r.h)) / float(size.h)};
 }
 
 }  // namespace sea

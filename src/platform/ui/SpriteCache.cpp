@@ -69,7 +69,9 @@ SpriteCache& SpriteCache::Instance() {
     return cache;
 }
 
-void SpriteCache::SetContentRoot(std::optional<std::filesystem::path> root) { root_ = std::move(root); }
+void SpriteCache::SetContentRoot(std::optional<std::filesystem::path> root) {
+    root_ = std::move(root);
+}
 
 std::optional<ResourceLocator> SpriteCache::Locator() const {
     if (root_) return ResourceLocator(*root_);
@@ -77,7 +79,9 @@ std::optional<ResourceLocator> SpriteCache::Locator() const {
     return std::nullopt;
 }
 
-void SpriteCache::Clear() { sprites_.clear(); }
+void SpriteCache::Clear() {
+    sprites_.clear();
+}
 
 void SpriteCache::ReleaseUnused() {
     std::erase_if(sprites_, [](const auto& entry) { return entry.second.use_count() <= 1; });
@@ -96,8 +100,8 @@ std::shared_ptr<Sprite> SpriteCache::Placeholder() {
         }
         SpriteSettings s;
         s.pixelsPerUnit = 8;  // one world unit for a sprite renderer
-        return std::make_shared<Sprite>(std::make_shared<SpriteSource>(std::move(pixels), "(missing picture)"), s,
-                                        true);
+        return std::make_shared<Sprite>(
+            std::make_shared<SpriteSource>(std::move(pixels), "(missing picture)"), s, true);
     }();
     return placeholder;
 }
@@ -114,7 +118,8 @@ std::shared_ptr<Sprite> SpriteCache::Get(std::string_view requested) {
     }
     std::optional<ResourceLocator> content = Locator();
     if (!content) {
-        Log::Error("Picture '" + path + "': there is no content root to load it from; a placeholder is drawn");
+        Log::Error("Picture '" + path +
+                   "': there is no content root to load it from; a placeholder is drawn");
         return Placeholder();
     }
     auto file = content->Resolve(path);

@@ -18,7 +18,7 @@
 namespace sea {
 
 class SpriteCache {
-public:
+  public:
     /// The process-wide cache.
     static SpriteCache& Instance();
 
@@ -39,7 +39,7 @@ public:
     /// Debug colour of the placeholder.
     static constexpr Rgba8 kPlaceholderColor{255, 0, 255, 255};
 
-private:
+  private:
     SpriteCache() = default;
     std::optional<ResourceLocator> Locator() const;
     std::shared_ptr<Sprite> Load(const ResourceLocator& content, const std::string& path);

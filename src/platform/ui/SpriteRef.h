@@ -11,7 +11,7 @@
 namespace sea {
 
 class SpriteRef {
-public:
+  public:
     /// No sprite.
     SpriteRef() = default;
     /// A sprite loaded by resource path when first used.
@@ -21,17 +21,20 @@ public:
 
     /// True when a path or a sprite is set.
     bool IsSet() const { return !path_.empty() || sprite_ != nullptr; }
+    /// IsSet().
     explicit operator bool() const { return IsSet(); }
     /// The resource path (empty for run-time sprites and for none).
     const std::string& Path() const { return path_; }
     /// The sprite, loaded on first use (the placeholder for a missing picture); null for none.
     Sprite* Get() const { return Shared().get(); }
+    /// The sprite as shared, loaded on first use; null for none.
     const std::shared_ptr<Sprite>& Shared() const;
+    /// Get().
     Sprite* operator->() const { return Get(); }
     /// Same path, or the same run-time sprite.
     bool operator==(const SpriteRef& o) const;
 
-private:
+  private:
     std::string path_;
     mutable std::shared_ptr<Sprite> sprite_;
     mutable bool loaded_ = false;
@@ -42,6 +45,7 @@ struct FieldTraits<SpriteRef> {
     /// A resource path (checked for form, not for existence: a missing picture draws the
     /// placeholder) or null.
     static bool Read(const json& j, SpriteRef& out, RefResolver&, std::string& why);
+    /// The path, or null for none (and for run-time sprites).
     static json Write(const SpriteRef& v) { return v.Path().empty() ? json(nullptr) : json(v.Path()); }
 };
 

@@ -34,7 +34,8 @@ void SpriteRenderer::Render(RenderContext& ctx) {
     const Vec2 br = s->UvAt({flipX_ ? 0.0f : 1.0f, flipY_ ? 1.0f : 0.0f});
     const Mat4& m = GetNode().WorldMatrix();
     const Vec3 corners[4] = {m.MultiplyPoint({b.x, b.y, 0}), m.MultiplyPoint({b.x, b.y + b.h, 0}),
-                             m.MultiplyPoint({b.x + b.w, b.y + b.h, 0}), m.MultiplyPoint({b.x + b.w, b.y, 0})};
+                             m.MultiplyPoint({b.x + b.w, b.y + b.h, 0}),
+                             m.MultiplyPoint({b.x + b.w, b.y, 0})};
     ctx.DrawQuad(tex, corners, {tl.x, tl.y, br.x - tl.x, br.y - tl.y}, color_);
 }
 

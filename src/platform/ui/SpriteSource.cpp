@@ -5,7 +5,8 @@
 
 namespace sea {
 
-SpriteSource::SpriteSource(Image pixels, std::string path) : pixels_(std::move(pixels)), path_(std::move(path)) {}
+SpriteSource::SpriteSource(Image pixels, std::string path)
+    : pixels_(std::move(pixels)), path_(std::move(path)) {}
 
 void SpriteSource::Changed(IntRect rect) {
     const IntRect r = IntRect::Intersect(rect, pixels_.Bounds());

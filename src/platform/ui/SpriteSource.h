@@ -14,14 +14,18 @@ class Renderer;
 class Texture;
 
 class SpriteSource {
-public:
+  public:
     /// Wraps a picture; `path` names it in messages (empty for pictures made at run time).
     explicit SpriteSource(Image pixels, std::string path = {});
+    /// Not copyable: sprites share one source.
     SpriteSource(const SpriteSource&) = delete;
     SpriteSource& operator=(const SpriteSource&) = delete;
 
+    /// The resource path, or empty for run-time pictures.
     const std::string& Path() const { return path_; }
+    /// Size of the picture in pixels.
     IntSize Size() const { return pixels_.Size(); }
+    /// The picture.
     const Image& Pixels() const { return pixels_; }
     /// The pixels for edits in place; call Changed with the edited rectangle afterwards.
     Image& MutablePixels() { return pixels_; }
@@ -32,7 +36,7 @@ public:
     /// How many renderers hold a texture of it (orphaned ones are dropped first).
     int TextureCount();
 
-private:
+  private:
     struct Copy {
         std::shared_ptr<Texture> texture;
         IntRect dirty;

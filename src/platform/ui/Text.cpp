@@ -41,7 +41,8 @@ std::shared_ptr<Font> Text::GetFont() {
             if (!fontCache_->IsValid()) fontCache_.reset();
         }
         if (!fontCache_)
-            Log::Error("Text on '" + GetNode().Path() + "': font '" + font_ + "' cannot be opened; the default font is used");
+            Log::Error("Text on '" + GetNode().Path() + "': font '" + font_ +
+                       "' cannot be opened; the default font is used");
     }
     if (!fontCache_) fontCache_ = Font::Shared();
     return fontCache_;
@@ -59,7 +60,9 @@ TextStyle Text::StyleAt(float pixelsPerUnit) {
     return s;
 }
 
-TextLayout Text::Measure() { return TextLayout::Measure(text_, GetNode().RectSize(), StyleAt(1)); }
+TextLayout Text::Measure() {
+    return TextLayout::Measure(text_, GetNode().RectSize(), StyleAt(1));
+}
 
 Vec2 Text::PreferredSize() {
     TextStyle s = StyleAt(1);

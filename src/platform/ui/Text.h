@@ -17,34 +17,50 @@ namespace sea {
 template <>
 struct EnumNames<TextAlign> {
     static constexpr std::pair<const char*, TextAlign> entries[] = {
-        {"UpperLeft", TextAlign::UpperLeft},     {"UpperCenter", TextAlign::UpperCenter},
-        {"UpperRight", TextAlign::UpperRight},   {"MiddleLeft", TextAlign::MiddleLeft},
+        {"UpperLeft", TextAlign::UpperLeft},       {"UpperCenter", TextAlign::UpperCenter},
+        {"UpperRight", TextAlign::UpperRight},     {"MiddleLeft", TextAlign::MiddleLeft},
         {"MiddleCenter", TextAlign::MiddleCenter}, {"MiddleRight", TextAlign::MiddleRight},
-        {"LowerLeft", TextAlign::LowerLeft},     {"LowerCenter", TextAlign::LowerCenter},
+        {"LowerLeft", TextAlign::LowerLeft},       {"LowerCenter", TextAlign::LowerCenter},
         {"LowerRight", TextAlign::LowerRight}};
 };
 
 class Text : public Graphic {
-public:
+  public:
+    /// Registers the type and its scene fields (text, fontSize, alignment, wrap, lineSpacing, bestFit,
+    /// bestFitMinSize, font).
     static void Register(TypeRegistry& registry);
 
+    /// UTF-8; newlines break lines.
     const std::string& GetText() const { return text_; }
+    /// Laid out again on the next draw.
     void SetText(std::string text) { text_ = std::move(text); }
     /// Size in UI units (at least 1).
     int FontSize() const { return fontSize_; }
+    /// Laid out again on the next draw.
     void SetFontSize(int size) { fontSize_ = size < 1 ? 1 : size; }
+    /// Where the block of lines sits in the rectangle.
     TextAlign Alignment() const { return alignment_; }
+    /// Laid out again on the next draw.
     void SetAlignment(TextAlign a) { alignment_ = a; }
+    /// Break lines at the rectangle's width (on by default).
     bool Wrap() const { return wrap_; }
+    /// Laid out again on the next draw.
     void SetWrap(bool on) { wrap_ = on; }
+    /// Multiplies the font's line distance.
     float LineSpacing() const { return lineSpacing_; }
+    /// Laid out again on the next draw.
     void SetLineSpacing(float s) { lineSpacing_ = s; }
+    /// Shrink until the text fits the rectangle.
     bool BestFit() const { return bestFit_; }
+    /// Laid out again on the next draw.
     void SetBestFit(bool on) { bestFit_ = on; }
+    /// The smallest size best fit goes down to, in UI units.
     int BestFitMinSize() const { return minSize_; }
+    /// Laid out again on the next draw.
     void SetBestFitMinSize(int size) { minSize_ = size < 1 ? 1 : size; }
     /// The font's resource path; empty for the default font.
     const std::string& FontPath() const { return font_; }
+    /// Opened on the next use.
     void SetFontPath(std::string path);
 
     /// The font in use (the default one when the path is empty or cannot be opened).
@@ -55,9 +71,10 @@ public:
     /// wrapping is off.
     Vec2 PreferredSize();
 
+    /// Draws the glyphs through the node's world matrix, tinted.
     void Render(RenderContext& ctx) override;
 
-private:
+  private:
     TextStyle StyleAt(float pixelsPerUnit);
 
     std::string text_;

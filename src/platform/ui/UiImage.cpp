@@ -21,7 +21,9 @@ Rect UvBetween(const Sprite* sprite, Vec2 n0, Vec2 n1) {
     return {tl.x, tl.y, br.x - tl.x, br.y - tl.y};
 }
 
-Vec2 UvOf(const Sprite* sprite, Vec2 n) { return sprite ? sprite->UvAt(n) : Vec2{n.x, 1 - n.y}; }
+Vec2 UvOf(const Sprite* sprite, Vec2 n) {
+    return sprite ? sprite->UvAt(n) : Vec2{n.x, 1 - n.y};
+}
 
 // Where a ray from c (inside the unit square or on its edge) leaves the square.
 Vec2 ExitPoint(Vec2 c, float degrees) {
@@ -70,7 +72,9 @@ void UiImage::Register(TypeRegistry& registry) {
         .Method("SetNativeSize", &UiImage::SetNativeSize);
 }
 
-void UiImage::SetFillAmount(float amount) { fillAmount_ = std::isfinite(amount) ? Clamp01(amount) : 0.0f; }
+void UiImage::SetFillAmount(float amount) {
+    fillAmount_ = std::isfinite(amount) ? Clamp01(amount) : 0.0f;
+}
 
 void UiImage::SetNativeSize() {
     Sprite* s = sprite_.Get();
@@ -108,9 +112,15 @@ void UiImage::Render(RenderContext& ctx) {
     const Color c = DrawColor();
     if (c.a * ctx.alpha <= 0) return;
     switch (type_) {
-        case ImageType::Simple: RenderSimple(ctx, sprite, tex, c); break;
-        case ImageType::Sliced: RenderSliced(ctx, sprite, tex, c); break;
-        case ImageType::Filled: RenderFilled(ctx, sprite, tex, c); break;
+        case ImageType::Simple:
+            RenderSimple(ctx, sprite, tex, c);
+            break;
+        case ImageType::Sliced:
+            RenderSliced(ctx, sprite, tex, c);
+            break;
+        case ImageType::Filled:
+            RenderFilled(ctx, sprite, tex, c);
+            break;
     }
 }
 
@@ -173,8 +183,10 @@ void UiImage::RenderFilled(RenderContext& ctx, Sprite* sprite, const Texture* te
         const int axis = fillMethod_ == FillMethod::Horizontal ? 0 : 1;
         float& lo = axis == 0 ? n0.x : n0.y;
         float& hi = axis == 0 ? n1.x : n1.y;
-        if (fillOrigin_ == 1) lo = 1 - amount;
-        else hi = amount;
+        if (fillOrigin_ == 1)
+            lo = 1 - amount;
+        else
+            hi = amount;
         const Vec2 a = toLocal(n0), b = toLocal(n1);
         DrawLocalRect(ctx, tex, {a.x, a.y, b.x - a.x, b.y - a.y}, UvBetween(sprite, n0, n1), c);
         return;

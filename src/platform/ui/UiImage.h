@@ -35,27 +35,44 @@ struct EnumNames<FillMethod> {
 };
 
 class UiImage : public Graphic {
-public:
+  public:
+    /// Registers the type ("Image") and its scene fields (sprite, imageType, preserveAspect, fillCenter,
+    /// fillMethod, fillAmount, fillOrigin, fillClockwise) and SetNativeSize.
     static void Register(TypeRegistry& registry);
 
+    /// The picture; none draws the colour alone.
     const SpriteRef& GetSprite() const { return sprite_; }
+    /// Takes effect on the next draw.
     void SetSprite(SpriteRef sprite) { sprite_ = std::move(sprite); }
     /// Loads the sprite at a resource path (see SpriteCache).
     void SetSpritePath(const std::string& path) { sprite_ = SpriteRef(path); }
+    /// Simple, sliced or filled.
     ImageType Type() const { return type_; }
+    /// Takes effect on the next draw.
     void SetType(ImageType t) { type_ = t; }
+    /// Simple and filled images keep the picture's proportions inside the rectangle.
     bool PreserveAspect() const { return preserveAspect_; }
+    /// Takes effect on the next draw.
     void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+    /// Sliced images draw their centre (on by default).
     bool FillCenter() const { return fillCenter_; }
+    /// Takes effect on the next draw.
     void SetFillCenter(bool on) { fillCenter_ = on; }
+    /// How a filled image fills.
     FillMethod GetFillMethod() const { return fillMethod_; }
+    /// Takes effect on the next draw.
     void SetFillMethod(FillMethod m) { fillMethod_ = m; }
     /// 0..1 (clamped).
     float FillAmount() const { return fillAmount_; }
+    /// Clamped to 0..1 (not a number reads as 0).
     void SetFillAmount(float amount);
+    /// Where the fill starts; see the methods above.
     int FillOrigin() const { return fillOrigin_; }
+    /// Taken modulo 4 for the radial methods.
     void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    /// Radial fills turn clockwise (on by default).
     bool FillClockwise() const { return fillClockwise_; }
+    /// Takes effect on the next draw.
     void SetFillClockwise(bool on) { fillClockwise_ = on; }
 
     /// Sizes the rectangle to the sprite's picture size in UI units (a no-op without a sprite).
@@ -63,9 +80,10 @@ public:
     /// The part of the rectangle the sprite covers (smaller than the rectangle with preserveAspect).
     Rect DrawnRect() const;
 
+    /// Draws by type through the node's world matrix.
     void Render(RenderContext& ctx) override;
 
-private:
+  private:
     void RenderSimple(RenderContext& ctx, Sprite* sprite, const Texture* tex, Color c);
     void RenderSliced(RenderContext& ctx, Sprite* sprite, const Texture* tex, Color c);
     void RenderFilled(RenderContext& ctx, Sprite* sprite, const Texture* tex, Color c);

@@ -38,7 +38,9 @@ UiRaycaster::~UiRaycaster() {
     if (g_current == this) g_current = nullptr;
 }
 
-UiRaycaster* UiRaycaster::Current() { return g_current; }
+UiRaycaster* UiRaycaster::Current() {
+    return g_current;
+}
 
 void UiRaycaster::Raycast(Vec2 screen, std::vector<RaycastHit>& hits) {
     std::vector<RaycastHit> mine = RaycastAll(screen);

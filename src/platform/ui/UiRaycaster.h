@@ -12,9 +12,10 @@
 namespace sea {
 
 class UiRaycaster : public PointerRaycaster {
-public:
+  public:
     /// Joins the raycasters the event system asks.
     UiRaycaster();
+    /// Leaves the raycasters the event system asks.
     ~UiRaycaster() override;
     UiRaycaster(const UiRaycaster&) = delete;
     UiRaycaster& operator=(const UiRaycaster&) = delete;
@@ -22,6 +23,7 @@ public:
     /// The first raycaster made and still alive (one per app), or nullptr.
     static UiRaycaster* Current();
 
+    /// Appends the UI hits at a screen point, nearest first.
     void Raycast(Vec2 screen, std::vector<RaycastHit>& hits) override;
     /// The UI hits at a screen point, nearest first, whether a raycaster is registered or not.
     static std::vector<RaycastHit> RaycastAll(Vec2 screen);

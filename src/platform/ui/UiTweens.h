@@ -13,7 +13,7 @@ class Graphic;
 class UiImage;
 
 class UiTweens {
-public:
+  public:
     /// The group's alpha.
     static TweenRef DoFade(CanvasGroup& group, float alpha, float duration);
     /// The graphic's colour alpha.

@@ -7,8 +7,11 @@
 namespace sea {
 
 struct ViewMapping {
+    /// The world point at the screen's centre.
     Vec2 center{};
+    /// Half the view height in world units.
     float halfHeight = 5.4f;
+    /// Screen size in pixels.
     Vec2 screen{1280, 720};
 
     /// Screen pixels per world unit.
@@ -18,7 +21,8 @@ struct ViewMapping {
     /// The world point under a pixel, z = 0.
     Vec3 ScreenToWorld(Vec2 pixel) const {
         const float ppu = PixelsPerUnit();
-        return {center.x + (pixel.x - screen.x * 0.5f) / ppu, center.y + (screen.y * 0.5f - pixel.y) / ppu, 0};
+        return {center.x + (pixel.x - screen.x * 0.5f) / ppu, center.y + (screen.y * 0.5f - pixel.y) / ppu,
+                0};
     }
     /// The pixel of a world point (z ignored).
     Vec2 WorldToScreen(Vec3 world) const {

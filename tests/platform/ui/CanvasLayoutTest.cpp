@@ -36,13 +36,14 @@ TEST_F(CanvasLayout, RootCanvasFillsTheCameraViewAtEveryScreenSizeAndMatch) {
         float unit;  // world units per UI unit
     };
     const Row rows[] = {
-        {1920, 1080, 1, {1920, 1080}, 0.01f},      {1280, 720, 1, {1920, 1080}, 0.01f},
-        {1280, 720, 0, {1920, 1080}, 0.01f},       {1080, 1080, 1, {1080, 1080}, 0.01f},
-        {1080, 1080, 0, {1920, 1920}, 0.005625f},  {2560, 1080, 0.5f, {2217.03f, 935.307f}, 0.0115470f},
+        {1920, 1080, 1, {1920, 1080}, 0.01f},     {1280, 720, 1, {1920, 1080}, 0.01f},
+        {1280, 720, 0, {1920, 1080}, 0.01f},      {1080, 1080, 1, {1080, 1080}, 0.01f},
+        {1080, 1080, 0, {1920, 1920}, 0.005625f}, {2560, 1080, 0.5f, {2217.03f, 935.307f}, 0.0115470f},
         {720, 1280, 1, {607.5f, 1080}, 0.01f},
     };
     for (const Row& r : rows) {
-        const std::string what = std::to_string(r.w) + "x" + std::to_string(r.h) + " match " + std::to_string(r.match);
+        const std::string what =
+            std::to_string(r.w) + "x" + std::to_string(r.h) + " match " + std::to_string(r.match);
         Screen::SetSize(r.w, r.h);
         scaler->SetMatchWidthOrHeight(r.match);
         Step();
@@ -52,7 +53,8 @@ TEST_F(CanvasLayout, RootCanvasFillsTheCameraViewAtEveryScreenSizeAndMatch) {
         // The canvas corners land on the screen corners.
         const Rect lr = canvas->LocalRect();
         const Vec2 bl = Camera::MainView().WorldToScreen(canvas->TransformPoint({lr.x, lr.y, 0}));
-        const Vec2 tr = Camera::MainView().WorldToScreen(canvas->TransformPoint({lr.x + lr.w, lr.y + lr.h, 0}));
+        const Vec2 tr =
+            Camera::MainView().WorldToScreen(canvas->TransformPoint({lr.x + lr.w, lr.y + lr.h, 0}));
         EXPECT_NEAR(bl.x, 0, 0.01f) << what;
         EXPECT_NEAR(bl.y, float(r.h), 0.01f) << what;
         EXPECT_NEAR(tr.x, float(r.w), 0.01f) << what;
@@ -81,13 +83,21 @@ TEST_F(CanvasLayout, AnchoredRectanglesUnderTheScaledCanvas) {
     const Row rows[] = {
         {R"({"size": [200, 100]})", {200, 100}, {-1, -0.5f}, {1, 0.5f}},
         {R"({"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "pos": [100, 50], "size": [200, 100]})",
-         {200, 100}, {-8.6f, -4.9f}, {-6.6f, -3.9f}},
+         {200, 100},
+         {-8.6f, -4.9f},
+         {-6.6f, -3.9f}},
         {R"({"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "pos": [-10, -20], "size": [100, 100]})",
-         {100, 100}, {8.5f, 4.2f}, {9.5f, 5.2f}},
-        {R"({"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-100, -200]})", {1820, 880}, {-9.1f, -4.4f},
+         {100, 100},
+         {8.5f, 4.2f},
+         {9.5f, 5.2f}},
+        {R"({"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-100, -200]})",
+         {1820, 880},
+         {-9.1f, -4.4f},
          {9.1f, 4.4f}},
         {R"({"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "pivot": [0.5, 0], "pos": [0, 30], "size": [-40, 60]})",
-         {1880, 60}, {-9.4f, 0.3f}, {9.4f, 0.9f}},
+         {1880, 60},
+         {-9.4f, 0.3f},
+         {9.4f, 0.9f}},
     };
     for (const Row& r : rows) {
         ASSERT_TRUE(LoadCanvasScene(std::string(R"({"name": "Box", "rect": )") + r.rect + "}")) << r.rect;
@@ -95,7 +105,8 @@ TEST_F(CanvasLayout, AnchoredRectanglesUnderTheScaledCanvas) {
         EXPECT_NEAR(box->RectSize().x, r.size.x, 1e-3f) << r.rect;
         EXPECT_NEAR(box->RectSize().y, r.size.y, 1e-3f) << r.rect;
         const Rect lr = box->LocalRect();
-        ExpectNear(box->TransformPoint({lr.x, lr.y, 0}), Vec3(r.worldMin), 1e-4f, std::string("min of ") + r.rect);
+        ExpectNear(box->TransformPoint({lr.x, lr.y, 0}), Vec3(r.worldMin), 1e-4f,
+                   std::string("min of ") + r.rect);
         ExpectNear(box->TransformPoint({lr.x + lr.w, lr.y + lr.h, 0}), Vec3(r.worldMax), 1e-4f,
                    std::string("max of ") + r.rect);
     }
@@ -115,7 +126,8 @@ TEST_F(CanvasLayout, WorldAndLocalConversionsWithHalfTurnsAndFlatScales) {
         {"z scale 0", {0, 0, 0}, {1, 1, 0}, {50, 20, 0}, {1.5f, 0.2f, 0}},
         {"half turn, doubled x, z scale 0", {0, 180, 0}, {2, 1, 0}, {50, 20, 0}, {0, 0.2f, 0}},
     };
-    ASSERT_TRUE(LoadCanvasScene(R"({"name": "Holder", "rect": {"pos": [100, 0]}, "children": [{"name": "Probe"}]})"));
+    ASSERT_TRUE(
+        LoadCanvasScene(R"({"name": "Holder", "rect": {"pos": [100, 0]}, "children": [{"name": "Probe"}]})"));
     Node* holder = Find("Canvas/Holder");
     Node* probe = Find("Canvas/Holder/Probe");
     for (const Row& r : rows) {
@@ -145,7 +157,7 @@ TEST_F(CanvasLayout, CameraMapsPixelsToWorldPointsBothWays) {
         Vec3 world;
     };
     const Row rows[] = {
-        {5.4f, {640, 360}, {2, 1, 0}},         {5.4f, {0, 0}, {-7.6f, 6.4f, 0}},
+        {5.4f, {640, 360}, {2, 1, 0}},          {5.4f, {0, 0}, {-7.6f, 6.4f, 0}},
         {5.4f, {1280, 720}, {11.6f, -4.4f, 0}}, {2.7f, {0, 0}, {-2.8f, 3.7f, 0}},
         {2.7f, {960, 180}, {4.4f, 2.35f, 0}},
     };
@@ -159,7 +171,8 @@ TEST_F(CanvasLayout, CameraMapsPixelsToWorldPointsBothWays) {
 }
 
 TEST_F(CanvasLayout, MainCameraPrefersTheTaggedOneAndFallsBackToTheReferenceView) {
-    ASSERT_TRUE(LoadCanvasScene("", R"({"name": "Other", "position": [5, 5, 0], "components": [{"type": "Camera"}]})"));
+    ASSERT_TRUE(LoadCanvasScene(
+        "", R"({"name": "Other", "position": [5, 5, 0], "components": [{"type": "Camera"}]})"));
     Node* main = Find("Main Camera");
     EXPECT_EQ(Camera::Main(), main->GetComponent<Camera>());
     main->SetActive(false);

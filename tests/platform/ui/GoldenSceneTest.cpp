@@ -9,7 +9,7 @@
 using namespace sea;
 
 class UiGolden : public ::testing::Test, public seatest::UiRun {
-public:
+  public:
     UiGolden() : UiRun(320, 180) {}
 };
 
@@ -21,7 +21,8 @@ TEST_F(UiGolden, SmallSceneMatchesTheCommittedPicture) {
     Image shell(16, 16, {0, 0, 0, 0});
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            if ((x - 7.5f) * (x - 7.5f) + (y - 7.5f) * (y - 7.5f) < 56) shell.SetPixel(x, y, {250, 120, 160, 255});
+            if ((x - 7.5f) * (x - 7.5f) + (y - 7.5f) * (y - 7.5f) < 56)
+                shell.SetPixel(x, y, {250, 120, 160, 255});
     WritePicture("art/shell.png", shell);
     WriteContent("art/shell.json", R"({"pixelsPerUnit": 4})");
 

@@ -24,17 +24,17 @@ namespace {
 constexpr Rgba8 kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255},
     kGreen{0, 255, 0, 255};
 
-std::string Box(const std::string& name, Vec2 pos, Vec2 size, const std::string& image = R"({"type": "Image"})",
-                const std::string& more = "") {
-    return R"({"name": ")" + name + R"(", "rect": {"pos": [)" + std::to_string(pos.x) + ", " + std::to_string(pos.y) +
-           "], \"size\": [" + std::to_string(size.x) + ", " + std::to_string(size.y) + "]}, \"components\": [" +
-           image + "]" + more + "}";
+std::string Box(const std::string& name, Vec2 pos, Vec2 size,
+                const std::string& image = R"({"type": "Image"})", const std::string& more = "") {
+    return R"({"name": ")" + name + R"(", "rect": {"pos": [)" + std::to_string(pos.x) + ", " +
+           std::to_string(pos.y) + "], \"size\": [" + std::to_string(size.x) + ", " + std::to_string(size.y) +
+           "]}, \"components\": [" + image + "]" + more + "}";
 }
 
 }  // namespace
 
 class UiDraw : public UiDrawFixture {
-protected:
+  protected:
     Rgba8 At(const Image& img, Vec2 ui) const {
         const Vec2 p = UiToPixel(ui);
         return img.GetPixel(int(p.x), int(p.y));
@@ -74,7 +74,8 @@ TEST_F(UiDraw, CanvasGroupAlphaMultipliesDownTheTree) {
         Box("Half", {-300, 0}, {200, 200}) + "," +
         R"({"name": "Inner", "rect": {"size": [1920, 1080]}, "components": [{"type": "CanvasGroup", "alpha": 0.5}], "children": [)" +
         Box("Quarter", {0, 0}, {200, 200}) + "," +
-        Box("Own", {300, 0}, {200, 200}, R"({"type": "Image"}, {"type": "CanvasGroup", "ignoreParentGroups": true})") +
+        Box("Own", {300, 0}, {200, 200},
+            R"({"type": "Image"}, {"type": "CanvasGroup", "ignoreParentGroups": true})") +
         "]}]}"));
     Image img = Render();
     EXPECT_TRUE(Near(At(img, {-300, 0}), {128, 128, 128, 255}, 2));
@@ -113,7 +114,8 @@ TEST_F(UiDraw, MasksClipAndMirroredOrFlatNodesDrawWhereTheyAre) {
 }
 
 TEST_F(UiDraw, FilledImagesCoverTheirShareFromTheirOrigin) {
-    ASSERT_TRUE(LoadCanvasScene(Box("Dial", {0, 0}, {500, 500}, R"({"type": "Image", "imageType": "Filled"})")));
+    ASSERT_TRUE(
+        LoadCanvasScene(Box("Dial", {0, 0}, {500, 500}, R"({"type": "Image", "imageType": "Filled"})")));
     auto* dial = Find("Canvas/Dial")->GetComponent<UiImage>();
     struct Probe {
         Vec2 ui;
@@ -128,23 +130,68 @@ TEST_F(UiDraw, FilledImagesCoverTheirShareFromTheirOrigin) {
         std::vector<Probe> probes;
     };
     const Row rows[] = {
-        {"horizontal from the left", FillMethod::Horizontal, 0, true, 0.5f, {{{-150, 0}, true}, {{150, 0}, false}}},
-        {"horizontal from the right", FillMethod::Horizontal, 1, true, 0.5f, {{{-150, 0}, false}, {{150, 0}, true}}},
-        {"vertical from the bottom", FillMethod::Vertical, 0, true, 0.25f, {{{0, -200}, true}, {{0, 0}, false}}},
+        {"horizontal from the left",
+         FillMethod::Horizontal,
+         0,
+         true,
+         0.5f,
+         {{{-150, 0}, true}, {{150, 0}, false}}},
+        {"horizontal from the right",
+         FillMethod::Horizontal,
+         1,
+         true,
+         0.5f,
+         {{{-150, 0}, false}, {{150, 0}, true}}},
+        {"vertical from the bottom",
+         FillMethod::Vertical,
+         0,
+         true,
+         0.25f,
+         {{{0, -200}, true}, {{0, 0}, false}}},
         {"vertical from the top", FillMethod::Vertical, 1, true, 0.25f, {{{0, 200}, true}, {{0, 0}, false}}},
-        {"radial 360 from the top, clockwise", FillMethod::Radial360, 2, true, 0.25f,
+        {"radial 360 from the top, clockwise",
+         FillMethod::Radial360,
+         2,
+         true,
+         0.25f,
          {{{150, 150}, true}, {{-150, 150}, false}, {{150, -150}, false}}},
-        {"radial 360 from the top, anticlockwise", FillMethod::Radial360, 2, false, 0.25f,
+        {"radial 360 from the top, anticlockwise",
+         FillMethod::Radial360,
+         2,
+         false,
+         0.25f,
          {{{-150, 150}, true}, {{150, 150}, false}}},
-        {"radial 360 from the bottom, half", FillMethod::Radial360, 0, true, 0.5f,
+        {"radial 360 from the bottom, half",
+         FillMethod::Radial360,
+         0,
+         true,
+         0.5f,
          {{{-150, 100}, true}, {{-150, -100}, true}, {{150, 0}, false}}},
         {"radial 360 full", FillMethod::Radial360, 1, true, 1, {{{200, 200}, true}, {{-200, -200}, true}}},
-        {"radial 90 from the bottom left", FillMethod::Radial90, 0, true, 0.5f,
+        {"radial 90 from the bottom left",
+         FillMethod::Radial90,
+         0,
+         true,
+         0.5f,
          {{{-150, 150}, true}, {{150, -150}, false}}},
-        {"radial 90 from the bottom left, anticlockwise", FillMethod::Radial90, 0, false, 0.5f,
+        {"radial 90 from the bottom left, anticlockwise",
+         FillMethod::Radial90,
+         0,
+         false,
+         0.5f,
          {{{-150, 150}, false}, {{150, -150}, true}}},
-        {"radial 180 from the bottom", FillMethod::Radial180, 0, true, 0.5f, {{{-150, 0}, true}, {{150, 0}, false}}},
-        {"radial 180 from the left", FillMethod::Radial180, 1, true, 0.5f, {{{0, 150}, true}, {{0, -150}, false}}},
+        {"radial 180 from the bottom",
+         FillMethod::Radial180,
+         0,
+         true,
+         0.5f,
+         {{{-150, 0}, true}, {{150, 0}, false}}},
+        {"radial 180 from the left",
+         FillMethod::Radial180,
+         1,
+         true,
+         0.5f,
+         {{{0, 150}, true}, {{0, -150}, false}}},
         {"empty", FillMethod::Radial360, 0, true, 0, {{{0, 100}, false}, {{100, 0}, false}}},
     };
     for (const Row& r : rows) {
@@ -165,8 +212,9 @@ TEST_F(UiDraw, SlicedImagesKeepTheirBordersAndStretchTheCentre) {
     WritePicture("art/frame.png", framed);
     WriteContent("art/frame.json", R"({"border": [10, 10, 10, 10], "pixelsPerUnit": 10})");
     // Ten picture pixels at 10 per unit are 100 UI units, 20 screen pixels.
-    ASSERT_TRUE(LoadCanvasScene(
-        Box("Panel", {0, 0}, {1000, 500}, R"({"type": "Image", "sprite": "art/frame.png", "imageType": "Sliced"})")));
+    ASSERT_TRUE(
+        LoadCanvasScene(Box("Panel", {0, 0}, {1000, 500},
+                            R"({"type": "Image", "sprite": "art/frame.png", "imageType": "Sliced"})")));
     auto* panel = Find("Canvas/Panel")->GetComponent<UiImage>();
     Image img = Render();
     EXPECT_TRUE(Near(At(img, {-450, 200}), kRed, 8)) << "corner";
@@ -187,8 +235,9 @@ TEST_F(UiDraw, SlicedImagesKeepTheirBordersAndStretchTheCentre) {
 
 TEST_F(UiDraw, MissingPicturesDrawTheMagentaPlaceholderAndLogOnce) {
     LogCapture logs;
-    ASSERT_TRUE(LoadCanvasScene(Box("A", {-200, 0}, {200, 200}, R"({"type": "Image", "sprite": "art/nope.png"})") + "," +
-                                Box("B", {200, 0}, {200, 200}, R"({"type": "Image", "sprite": "art/nope.png"})")));
+    ASSERT_TRUE(LoadCanvasScene(
+        Box("A", {-200, 0}, {200, 200}, R"({"type": "Image", "sprite": "art/nope.png"})") + "," +
+        Box("B", {200, 0}, {200, 200}, R"({"type": "Image", "sprite": "art/nope.png"})")));
     const Image img = Render();
     Render();
     EXPECT_TRUE(Near(At(img, {-200, 0}), SpriteCache::kPlaceholderColor));

@@ -19,8 +19,9 @@ using Sprites = UiFixture;
 
 TEST_F(Sprites, SidecarsGivePivotBordersAndDensity) {
     WriteSolid("art/fish_blue.png", 64, 32, {0, 0, 255, 255});
-    WriteContent("art/fish_blue.json",
-                 R"({"pivot": [0.25, 0], "border": [4, 2, 6, 8], "pixelsPerUnit": 50, "width": 64, "height": 32})");
+    WriteContent(
+        "art/fish_blue.json",
+        R"({"pivot": [0.25, 0], "border": [4, 2, 6, 8], "pixelsPerUnit": 50, "width": 64, "height": 32})");
     WriteSolid("art/plain.png", 10, 20, {255, 255, 255, 255});
     struct Row {
         const char* path;
@@ -62,7 +63,8 @@ TEST_F(Sprites, PathsOutsideTheContentRootAreRefused) {
     EXPECT_TRUE(SpriteCache::Instance().Get("/etc/passwd")->IsPlaceholder());
     EXPECT_TRUE(logs.Contains("Picture '../secret.png' refused"));
     // In scene data the same mistake is a located load error.
-    EXPECT_FALSE(LoadCanvasScene(R"({"name": "Bad", "components": [{"type": "Image", "sprite": "../secret.png"}]})"));
+    EXPECT_FALSE(
+        LoadCanvasScene(R"({"name": "Bad", "components": [{"type": "Image", "sprite": "../secret.png"}]})"));
     const auto& errors = Host().Scenes().LastErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].nodePath, "Canvas/Bad");

@@ -40,10 +40,11 @@ Ink Measure(const Image& img, Rect inside) {
 }  // namespace
 
 class UiText : public UiDrawFixture {
-protected:
+  protected:
     Text* Load(const std::string& fields) {
-        if (!LoadCanvasScene(R"({"name": "Label", "rect": {"size": [1600, 400]}, "components": [{"type": "Text", )" +
-                             fields + "}]}"))
+        if (!LoadCanvasScene(
+                R"({"name": "Label", "rect": {"size": [1600, 400]}, "components": [{"type": "Text", )" +
+                fields + "}]}"))
             return nullptr;
         return Find("Canvas/Label")->GetComponent<Text>();
     }

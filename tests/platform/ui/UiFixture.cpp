@@ -44,7 +44,8 @@ UiRun::UiRun(int width, int height) : content_(TempFolder("content")), data_(Tem
     sea::SpriteCache::Instance().SetContentRoot(std::nullopt);
     input_ = std::make_unique<sea::InputModule>(GetEngine(), nullptr);
     if (!sea::SceneRenderer::Current())  // the host may have made one already
-        renderer_ = std::make_unique<sea::SceneRenderer>(GetEngine(), [this] { return host_->GetRenderer(); });
+        renderer_ =
+            std::make_unique<sea::SceneRenderer>(GetEngine(), [this] { return host_->GetRenderer(); });
 }
 
 UiRun::~UiRun() {
@@ -57,7 +58,9 @@ UiRun::~UiRun() {
     std::filesystem::remove_all(data_, ec);
 }
 
-sea::Engine& UiRun::GetEngine() { return host_->GetEngine(); }
+sea::Engine& UiRun::GetEngine() {
+    return host_->GetEngine();
+}
 
 void UiRun::WriteContent(const std::string& relative, const std::string& text) {
     const std::filesystem::path file = content_ / relative;
@@ -86,13 +89,16 @@ bool UiRun::LoadCanvasScene(const std::string& canvasChildren, const std::string
         {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#000000FF"}]},
         {"name": "Canvas", "components": [{"type": "Canvas"},
             {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1}],
-         "children": [)" + canvasChildren + "]}";
+         "children": [)" +
+                      canvasChildren + "]}";
     if (!otherRoots.empty()) doc += ",\n" + otherRoots;
     doc += "]}";
     return LoadSceneJson(doc);
 }
 
-sea::Node* UiRun::Find(const std::string& path) const { return host_->GetEngine().FindNode(path); }
+sea::Node* UiRun::Find(const std::string& path) const {
+    return host_->GetEngine().FindNode(path);
+}
 
 void UiRun::Step(int frames) {
     for (int i = 0; i < frames; ++i) host_->Step();
@@ -105,7 +111,9 @@ void UiRun::Tap(sea::Vec2 pixel) {
     Step();
 }
 
-sea::Image UiRun::Render() { return sea::Screenshot::Render(); }
+sea::Image UiRun::Render() {
+    return sea::Screenshot::Render();
+}
 
 sea::Vec2 UiRun::UiToPixel(sea::Vec2 ui) const {
     const sea::Vec2 s = sea::Screen::Size();
@@ -120,11 +128,12 @@ std::string UiRun::TopAt(sea::Vec2 pixel) const {
 
 ::testing::AssertionResult Near(sea::Rgba8 a, sea::Rgba8 e, int tolerance) {
     auto d = [](int x, int y) { return std::abs(x - y); };
-    if (d(a.r, e.r) <= tolerance && d(a.g, e.g) <= tolerance && d(a.b, e.b) <= tolerance && d(a.a, e.a) <= tolerance)
+    if (d(a.r, e.r) <= tolerance && d(a.g, e.g) <= tolerance && d(a.b, e.b) <= tolerance &&
+        d(a.a, e.a) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << int(a.r) << ", " << int(a.g) << ", " << int(a.b) << ", "
-                                         << int(a.a) << ") is not near (" << int(e.r) << ", " << int(e.g) << ", "
-                                         << int(e.b) << ", " << int(e.a) << ")";
+    return ::testing::AssertionFailure() << "pixel (" << int(a.r) << ", " << int(a.g) << ", " << int(a.b)
+                                         << ", " << int(a.a) << ") is not near (" << int(e.r) << ", "
+                                         << int(e.g) << ", " << int(e.b) << ", " << int(e.a) << ")";
 }
 
 }  // namespace seatest

@@ -24,7 +24,7 @@ class SceneRenderer;
 namespace seatest {
 
 class UiRun {
-public:
+  public:
     UiRun(int width, int height);
     ~UiRun();
     UiRun(const UiRun&) = delete;
@@ -59,7 +59,7 @@ public:
     /// The name of the topmost UI node at a pixel, or "" when none is hit.
     std::string TopAt(sea::Vec2 pixel) const;
 
-private:
+  private:
     std::filesystem::path content_, data_;
     std::unique_ptr<sea::EngineHost> host_;
     std::unique_ptr<sea::InputModule> input_;
@@ -68,13 +68,13 @@ private:
 
 /// A UI test with a 1280 x 720 screen.
 class UiFixture : public ::testing::Test, public UiRun {
-public:
+  public:
     UiFixture() : UiRun(1280, 720) {}
 };
 
 /// A UI drawing test with a small 384 x 216 screen (one UI unit is 0.2 pixels).
 class UiDrawFixture : public ::testing::Test, public UiRun {
-public:
+  public:
     UiDrawFixture() : UiRun(384, 216) {}
 };
 

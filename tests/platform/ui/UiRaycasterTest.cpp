@@ -23,8 +23,9 @@ namespace {
 std::string Img(const std::string& name, Vec2 pos, Vec2 size, const std::string& more = "",
                 const std::string& children = "") {
     std::string s = R"({"name": ")" + name + R"(", "rect": {"pos": [)" + std::to_string(pos.x) + ", " +
-                    std::to_string(pos.y) + "], \"size\": [" + std::to_string(size.x) + ", " + std::to_string(size.y) +
-                    "]}, \"components\": [{\"type\": \"Image\"}" + (more.empty() ? "" : ", " + more) + "]";
+                    std::to_string(pos.y) + "], \"size\": [" + std::to_string(size.x) + ", " +
+                    std::to_string(size.y) + "]}, \"components\": [{\"type\": \"Image\"}" +
+                    (more.empty() ? "" : ", " + more) + "]";
     if (!children.empty()) s += ", \"children\": [" + children + "]";
     return s + "}";
 }
@@ -36,7 +37,7 @@ std::vector<std::string> NamesAt(Vec2 pixel) {
 }
 
 class Recorder : public Component {
-public:
+  public:
     int downs = 0;
     unsigned PointerHandlerMask() const override { return PointerHandler::Down; }
     void OnPointerDown(PointerEventData&) override { ++downs; }
@@ -51,14 +52,15 @@ TEST_F(UiHits, CanvasesHitInDrawOrderWithOverrideSortingAsItsOwnLayer) {
         R"({"name": "Raised", "components": [{"type": "Canvas", "overrideSorting": false, "sortingOrder": 5},
             {"type": "GraphicRaycaster"}], "children": [)" +
         Img("RaisedImage", {-50, 0}, {200, 200}) + "]}";
-    ASSERT_TRUE(LoadCanvasScene(Img("Back", {0, 0}, {600, 600}) + "," + nested + "," + Img("Front", {50, 0}, {200, 200}),
-                                R"({"name": "Top", "components": [{"type": "Canvas", "sortingOrder": 10}, {"type": "CanvasScaler"}], "children": [)" +
-                                    Img("TopImage", {300, 0}, {200, 200}) + R"(]},
+    ASSERT_TRUE(LoadCanvasScene(
+        Img("Back", {0, 0}, {600, 600}) + "," + nested + "," + Img("Front", {50, 0}, {200, 200}),
+        R"({"name": "Top", "components": [{"type": "Canvas", "sortingOrder": 10}, {"type": "CanvasScaler"}], "children": [)" +
+            Img("TopImage", {300, 0}, {200, 200}) + R"(]},
         {"name": "Bottom", "components": [{"type": "Canvas", "sortingOrder": -1}, {"type": "CanvasScaler"}], "children": [)" +
-                                    Img("BottomImage", {0, 0}, {1000, 1000}) + "]}"));
+            Img("BottomImage", {0, 0}, {1000, 1000}) + "]}"));
     Canvas* raised = Find("Canvas/Raised")->GetComponent<Canvas>();
-    const Vec2 overlap = UiToPixel({0, 0});     // RaisedImage, Front, Back, BottomImage
-    const Vec2 withTop = UiToPixel({250, 0});   // TopImage, Back, BottomImage
+    const Vec2 overlap = UiToPixel({0, 0});    // RaisedImage, Front, Back, BottomImage
+    const Vec2 withTop = UiToPixel({250, 0});  // TopImage, Back, BottomImage
     struct Row {
         bool overrideSorting;
         int order;
@@ -68,7 +70,9 @@ TEST_F(UiHits, CanvasesHitInDrawOrderWithOverrideSortingAsItsOwnLayer) {
         {false, 5, {"Front", "RaisedImage", "Back", "BottomImage"}},
         {true, 5, {"RaisedImage", "Front", "Back", "BottomImage"}},
         {true, -5, {"Front", "Back", "BottomImage", "RaisedImage"}},
-        {true, 0, {"RaisedImage", "Front", "Back", "BottomImage"}},  // same order: later in the hierarchy wins
+        {true,
+         0,
+         {"RaisedImage", "Front", "Back", "BottomImage"}},  // same order: later in the hierarchy wins
     };
     for (const Row& r : rows) {
         raised->SetOverrideSorting(r.overrideSorting);
@@ -93,7 +97,8 @@ TEST_F(UiHits, CanvasGroupsThatDoNotBlockLetThePointerThrough) {
         R"({"name": "Panel", "rect": {"size": [400, 400]},
             "components": [{"type": "CanvasGroup", "blocksRaycasts": false}], "children": [)" +
         Img("Cover", {0, 0}, {400, 400}) + "," +
-        Img("Island", {100, 0}, {100, 100}, R"({"type": "CanvasGroup", "ignoreParentGroups": true})") + "]}"));
+        Img("Island", {100, 0}, {100, 100}, R"({"type": "CanvasGroup", "ignoreParentGroups": true})") +
+        "]}"));
     auto* group = Find("Canvas/Panel")->GetComponent<CanvasGroup>();
     auto* island = Find("Canvas/Panel/Island")->GetComponent<CanvasGroup>();
     EXPECT_EQ(TopAt(UiToPixel({-100, 0})), "Under");
@@ -143,9 +148,10 @@ TEST_F(UiHits, MasksClipHitsToTheirRectangleAndToEachOther) {
         const char* top;
     };
     const Row rows[] = {
-        {{-100, 0}, "Content"}, {{-190, 90}, "Content"}, {{250, 0}, "Back"},   {{-300, 0}, "Back"},
-        {{150, 0}, "Deep"},    {{190, 40}, "Deep"},     {{220, 0}, "Back"},   // inside Inner, outside Viewport
-        {{150, 70}, "Content"},                                               // inside Viewport, outside Inner
+        {{-100, 0}, "Content"}, {{-190, 90}, "Content"}, {{250, 0}, "Back"}, {{-300, 0}, "Back"},
+        {{150, 0}, "Deep"},     {{190, 40}, "Deep"},     {{220, 0}, "Back"},  // inside Inner, outside
+                                                                              // Viewport
+        {{150, 70}, "Content"},  // inside Viewport, outside Inner
     };
     for (const Row& r : rows) EXPECT_EQ(TopAt(UiToPixel(r.ui)), r.top) << r.ui.x << ", " << r.ui.y;
 }
@@ -180,10 +186,11 @@ TEST_F(UiHits, MirroredAndFlattenedNodesAreHitWhereTheyAreDrawn) {
 }
 
 TEST_F(UiHits, TheEventSystemPressesTheTopmostTargetThroughTheRaycaster) {
-    ASSERT_TRUE(LoadCanvasScene(Img("Button", {0, 0}, {300, 300}) + "," +
-                                R"({"name": "Veil", "rect": {"size": [600, 600]}, "components": [{"type": "CanvasGroup", "blocksRaycasts": false}],
+    ASSERT_TRUE(LoadCanvasScene(
+        Img("Button", {0, 0}, {300, 300}) + "," +
+        R"({"name": "Veil", "rect": {"size": [600, 600]}, "components": [{"type": "CanvasGroup", "blocksRaycasts": false}],
                                     "children": [)" +
-                                Img("Cloud", {0, 0}, {600, 600}) + "]}," + Img("Glass", {400, 0}, {200, 200})));
+        Img("Cloud", {0, 0}, {600, 600}) + "]}," + Img("Glass", {400, 0}, {200, 200})));
     Find("Canvas/Glass")->GetComponent<UiImage>()->SetColor({1, 1, 1, 0});
     auto* button = Find("Canvas/Button")->AddComponent<Recorder>();
     auto* glass = Find("Canvas/Glass")->AddComponent<Recorder>();

@@ -55,7 +55,7 @@ TEST_F(UiSceneData, EveryFieldReadsByName) {
     EXPECT_FLOAT_EQ(scaler->ConstantScaleFactor(), 2);
     EXPECT_EQ(scaler->ReferenceResolution(), (Vec2{1080, 1920}));
     EXPECT_FLOAT_EQ(scaler->MatchWidthOrHeight(), 0.25f);
-    EXPECT_EQ(Find("UI")->RectSize(), (Vec2{640, 360}));  // 1280 x 720 pixels at 2 per UI unit
+    EXPECT_EQ(Find("UI")->RectSize(), (Vec2{640, 360}));             // 1280 x 720 pixels at 2 per UI unit
     EXPECT_NEAR(Find("UI")->LossyScale().x, 2 * 6.0f / 720, 1e-6f);  // the 3-unit camera
     EXPECT_NE(Find("UI")->GetComponent<GraphicRaycaster>(), nullptr);
     auto* group = Find("UI/Group")->GetComponent<CanvasGroup>();
@@ -96,7 +96,8 @@ TEST_F(UiSceneData, EveryFieldReadsByName) {
 }
 
 TEST_F(UiSceneData, CopiesKeepPicturesIncludingRunTimeOnes) {
-    ASSERT_TRUE(LoadCanvasScene(R"({"name": "A", "components": [{"type": "Image", "sprite": "art/a.png", "fillAmount": 0.5}]},
+    ASSERT_TRUE(LoadCanvasScene(
+        R"({"name": "A", "components": [{"type": "Image", "sprite": "art/a.png", "fillAmount": 0.5}]},
                                    {"name": "B", "components": [{"type": "Image"}]})"));
     auto sprite = Sprite::FromImage(Image(2, 2, {1, 2, 3, 255}));
     Find("Canvas/B")->GetComponent<UiImage>()->SetSprite(sprite);

@@ -15,7 +15,7 @@ using namespace sea;
 using seatest::UiFixture;
 
 class UiTweenTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(LoadCanvasScene(R"({"name": "Panel", "components": [{"type": "CanvasGroup"},
             {"type": "Image", "imageType": "Filled", "fillAmount": 0}]})"));
