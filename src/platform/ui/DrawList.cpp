@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask2D.h"
@@ -28,17 +29,17 @@ void DrawList::Clear() {
     layers_.clear();
     items_.clear();
     clips_.clear();
+    views_.clear();
 }
 
-void DrawList::Collect(const ViewMapping& view) {
+void DrawList::Collect(const ViewMapping& mainView) {
     Clear();
-    view_ = &view;
+    views_.push_back(mainView);
     if (Engine* engine = Engine::TryGet()) {
         for (auto& scene : engine->Scenes())
             for (auto& root : scene->Roots()) Visit(*root, State{});
         for (auto& root : engine->PersistentScene().Roots()) Visit(*root, State{});
     }
-    view_ = nullptr;
     std::stable_sort(world_.begin(), world_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.sortingOrder < b.sortingOrder; });
     std::vector<int> order(layers_.size());
@@ -76,6 +77,12 @@ void DrawList::Visit(const Node& node, State state) {
             if (state.layer < 0) {
                 layers_.push_back({RankOf(canvas->GetRenderMode()), canvas->SortingOrder(), {}});
                 state.layer = int(layers_.size()) - 1;
+                Camera* own = canvas->GetRenderMode() == RenderMode::ScreenSpaceCamera ? canvas->WorldCamera()
+                                                                                       : nullptr;
+                if (own && own->IsActiveAndEnabled() && own != Camera::Main()) {
+                    views_.push_back(own->View());
+                    state.view = int(views_.size()) - 1;
+                }
             } else if (canvas->OverrideSorting()) {
                 layers_.push_back({layers_[size_t(state.layer)].rank, canvas->SortingOrder(), {}});
                 state.layer = int(layers_.size()) - 1;
@@ -89,7 +96,7 @@ void DrawList::Visit(const Node& node, State state) {
                 state.blocks = state.blocks && group->BlocksRaycasts();
             }
         } else if (auto* mask = dynamic_cast<RectMask2D*>(comp)) {
-            Rect clip = mask->ScreenRect(*view_);
+            Rect clip = mask->ScreenRect(views_[size_t(state.view)]);
             if (state.clip >= 0) clip = Intersect(clip, clips_[size_t(state.clip)]);
             clips_.push_back(clip);
             state.clip = int(clips_.size()) - 1;
@@ -98,10 +105,10 @@ void DrawList::Visit(const Node& node, State state) {
     auto add = [&](Renderable* r) {
         if (state.layer < 0) {
             if (r->AsGraphic()) return;  // graphics draw only in canvases
-            world_.push_back({r, state.alpha, state.clip, state.blocks, 0, r->sortingOrder});
+            world_.push_back({r, state.alpha, state.clip, state.blocks, 0, r->sortingOrder, state.view});
         } else {
             Layer& l = layers_[size_t(state.layer)];
-            l.items.push_back({r, state.alpha, state.clip, state.blocks, l.rank, l.order});
+            l.items.push_back({r, state.alpha, state.clip, state.blocks, l.rank, l.order, state.view});
         }
     };
     for (int i = 0; i < count; ++i) add(found[i]);

@@ -30,13 +30,17 @@ struct DrawItem {
     int rank = 0;
     /// The layer's sorting order (the renderable's own for world items).
     int sortingOrder = 0;
+    /// Index into DrawList::Views(): what it is drawn and hit through.
+    int view = 0;
 };
 
 class DrawList {
   public:
-    /// Walks the live scenes (the persistent one last) through a view: active nodes, enabled
-    /// components.
-    void Collect(const ViewMapping& view);
+    /// Walks the live scenes (the persistent one last): active nodes, enabled components. The
+    /// main view is view 0; a screen-space camera canvas following another camera adds its view.
+    void Collect(const ViewMapping& mainView);
+    /// The views items are drawn through; the first is the main one.
+    const std::vector<ViewMapping>& Views() const { return views_; }
     /// Everything to draw, first drawn first.
     const std::vector<DrawItem>& Items() const { return items_; }
     /// Clip rectangles in screen pixels, as found on the way (already intersected).
@@ -46,11 +50,11 @@ class DrawList {
 
   private:
     struct State {
-        /// The product of the canvas groups' alphas above.
         float alpha = 1;
         bool blocks = true;
         int clip = -1;
         int layer = -1;  // -1: outside canvases
+        int view = 0;
     };
     struct Layer {
         int rank;
@@ -59,7 +63,7 @@ class DrawList {
     };
     void Visit(const Node& node, State state);
 
-    const ViewMapping* view_ = nullptr;
+    std::vector<ViewMapping> views_;
     std::vector<DrawItem> world_;
     std::vector<Layer> layers_;
     std::vector<DrawItem> items_;

@@ -55,7 +55,8 @@ SceneDrawStats SceneRenderer::DrawScene(Renderer& renderer, const ViewMapping& v
     toOutput.at(1, 1) = k.y;
     RenderContext ctx;
     ctx.renderer = &renderer;
-    ctx.worldToScreen = toOutput * view.WorldToScreenMatrix();
+    int current = 0;
+    ctx.worldToScreen = toOutput * list.Views()[0].WorldToScreenMatrix();
 
     SceneDrawStats stats;
     int clip = -1;
@@ -71,6 +72,10 @@ SceneDrawStats SceneRenderer::DrawScene(Renderer& renderer, const ViewMapping& v
                 renderer.SetClip(Rect{c.x * k.x, c.y * k.y, c.w * k.x, c.h * k.y});
             }
             ctx.clip = renderer.Clip();
+        }
+        if (item.view != current) {
+            current = item.view;
+            ctx.worldToScreen = toOutput * list.Views()[size_t(current)].WorldToScreenMatrix();
         }
         ctx.alpha = item.alpha;
         item.renderable->Render(ctx);

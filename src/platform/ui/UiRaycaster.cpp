@@ -52,7 +52,8 @@ std::vector<RaycastHit> UiRaycaster::RaycastAll(Vec2 screen) {
     const ViewMapping view = Camera::MainView();
     static DrawList list;  // kept for its capacity; cleared before returning
     list.Collect(view);
-    const Vec2 world = view.ScreenToWorld(screen).xy();
+    std::vector<Vec2> worlds;  // the screen point through each view
+    for (const ViewMapping& v : list.Views()) worlds.push_back(v.ScreenToWorld(screen).xy());
     std::vector<RaycastHit> hits;
     const auto& items = list.Items();
     for (int i = int(items.size()) - 1; i >= 0; --i) {
@@ -63,7 +64,7 @@ std::vector<RaycastHit> UiRaycaster::RaycastAll(Vec2 screen) {
         if (item.clip >= 0 && !list.Clips()[size_t(item.clip)].Contains(screen)) continue;
         const Mat4& m = g->GetNode().WorldMatrix();
         Vec2 local;
-        if (!WorldToPlane(m, world, local) || !g->HitTestLocal(local)) continue;
+        if (!WorldToPlane(m, worlds[size_t(item.view)], local) || !g->HitTestLocal(local)) continue;
         RaycastHit h;
         h.node = &g->GetNode();
         h.sortingLayer = item.rank;

@@ -14,6 +14,7 @@
 #include "platform/ui/SceneRenderer.h"
 #include "platform/ui/SpriteCache.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRaycaster.h"
 
 using namespace sea;
 using seatest::Near;
@@ -275,4 +276,20 @@ TEST_F(UiDraw, NullRenderersAreSkipped) {
     EXPECT_EQ(SceneRenderer::Current()->LastStats().items, 0);
     auto off = OffscreenRenderer::Create(384, 216);
     EXPECT_EQ(SceneRenderer::DrawFrame(*off).items, 1);
+}
+
+TEST_F(UiDraw, ACameraCanvasFollowingAnotherCameraIsDrawnAndHitThroughIt) {
+    ASSERT_TRUE(LoadCanvasScene("", R"(
+        {"name": "Far Camera", "position": [100, 0, -10], "components": [{"type": "Camera"}]},
+        {"name": "Far", "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera", "worldCamera": "Far Camera"},
+            {"type": "CanvasScaler"}],
+         "children": [)" + Box("Card", {-500, 0}, {200, 200}, R"({"type": "Image", "color": "#FF0000FF"})") +
+                                        "]}"));
+    EXPECT_NEAR(Find("Far")->Position().x, 100, 1e-4f);
+    const Image img = Render();
+    EXPECT_TRUE(Near(At(img, {-500, 0}), kRed));
+    const auto hits = UiRaycaster::RaycastAll(UiToPixel({-500, 0}));
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].node->Name(), "Card");
+    EXPECT_NEAR(hits[0].worldPosition.x, 95, 1e-3f);
 }
