@@ -1,6 +1,7 @@
 #pragma once
-// The root of a piece of UI. A root canvas in a screen-space mode lays itself out to fill the
-// main camera's view: its rectangle is the screen size divided by the scale factor (from its
+// The root of a piece of UI. A root canvas in a screen-space mode lays itself out to fill its
+// camera's view (the main camera's; a screen-space camera canvas may name its own, and is then
+// drawn and hit through it): its rectangle is the screen size divided by the scale factor (from its
 // CanvasScaler, else 1), centred on the camera, and its world scale makes one UI unit
 // scaleFactor / pixelsPerUnit world units (0.01 for the 1920 x 1080 reference and the 5.4
 // camera). Screen-space overlay canvases are drawn after the camera ones; both after the

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the frame at the engine's Draw step: clears to the main camera's background, then
-// every item of the DrawList through the main camera's view, scaled to the renderer's output
-// size, with the canvas groups' alpha and the masks' clips. One per app. A null renderer is
+// every item of the DrawList through its view (the main camera's, or the own camera of a
+// screen-space camera canvas), scaled to the renderer's output size, with the canvas groups'
+// alpha and the masks' clips. One per app. A null renderer is
 // skipped at once (headless logic runs pay nothing for drawing).
 #include <functional>
 
