@@ -7,10 +7,13 @@ namespace seaside {
 
 bool GameSceneRunManager::IsFirstClickExitBtn = true;
 
-void GameSceneRunManager::OnFirstFrame() { sea::Engine::Get().KeepAcrossLoads(GetNode()); }
+void GameSceneRunManager::OnFirstFrame() {
+    sea::Engine::Get().KeepAcrossLoads(GetNode());
+}
 
 void GameSceneRunManager::Register(sea::TypeRegistry& r) {
-    r.Add<GameSceneRunManager, sea::Component>("GameSceneRunManager").Method("Play", &GameSceneRunManager::Play);
+    r.Add<GameSceneRunManager, sea::Component>("GameSceneRunManager")
+        .Method("Play", &GameSceneRunManager::Play);
 }
 
 }  // namespace seaside

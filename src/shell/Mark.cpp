@@ -4,6 +4,8 @@
 
 namespace seaside {
 
-void Mark::Register(sea::TypeRegistry& r) { r.Add<Mark, sea::Component>("Mark"); }
+void Mark::Register(sea::TypeRegistry& r) {
+    r.Add<Mark, sea::Component>("Mark");
+}
 
 }  // namespace seaside

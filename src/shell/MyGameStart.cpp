@@ -4,7 +4,9 @@
 
 namespace seaside {
 
-void MyGameStart::OnFirstFrame() { myMessage.SendMessage(); }
+void MyGameStart::OnFirstFrame() {
+    myMessage.SendMessage();
+}
 
 void MyGameStart::Register(sea::TypeRegistry& r) {
     r.Add<MyGameStart, sea::Component>("MyGameStart").Field("myMessage", &MyGameStart::myMessage);
