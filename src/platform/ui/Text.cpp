@@ -98,7 +98,6 @@ void Text::Render(RenderContext& ctx) {
         layoutStyleKey_ = styleKey;
         layoutBox_ = box;
     }
-    layoutScale_ = scale;
     std::shared_ptr<Texture> atlas = layout_.AtlasTexture(*ctx.renderer);
     if (!atlas) return;
     // Box pixels (origin top left, y down) to local units, then to the screen.

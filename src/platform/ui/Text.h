@@ -95,7 +95,6 @@ class Text : public Graphic {
     Vec2 layoutBox_{-1, -1};
     int layoutSize_ = -1;
     uint64_t layoutStyleKey_ = 0;
-    float layoutScale_ = 0;
 };
 
 }  // namespace sea

@@ -86,6 +86,18 @@ TEST_F(Sprites, NativeSizesFollowTheDensity) {
     EXPECT_EQ(shell->GetRect().anchorMax, shell->GetRect().anchorMin);
     Find("Canvas/Raw")->GetComponent<RawImage>()->SetNativeSize();
     EXPECT_EQ(Find("Canvas/Raw")->RectSize(), (Vec2{30, 40}));
+    // Kept proportions: a 3:2 picture in a 200 x 200 rectangle placed by the pivot.
+    auto* fitted = Find("Canvas/Shell")->GetComponent<UiImage>();
+    shell->SetRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {200, 200}});
+    EXPECT_EQ(fitted->DrawnRect(), (Rect{0, -200, 200, 200}));
+    fitted->SetPreserveAspect(true);
+    const Rect kept = fitted->DrawnRect();
+    EXPECT_NEAR(kept.x, 0, 1e-3f);
+    EXPECT_NEAR(kept.y, -133.333f, 1e-3f) << "the top edge stays at the pivot";
+    EXPECT_NEAR(kept.w, 200, 1e-3f);
+    EXPECT_NEAR(kept.h, 133.333f, 1e-3f);
+    fitted->SetType(ImageType::Sliced);
+    EXPECT_EQ(fitted->DrawnRect(), (Rect{0, -200, 200, 200})) << "sliced images fill their rectangle";
     const Rect b = Find("World")->GetComponent<SpriteRenderer>()->LocalBounds();
     EXPECT_EQ(b, (Rect{-0.6f, -0.4f, 1.2f, 0.8f}));
 }
