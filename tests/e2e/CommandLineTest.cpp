@@ -87,7 +87,7 @@ TEST(CommandLine, BrokenSceneExitsWithTwoAndListsLocatedErrors) {
     fs::copy(Content(), dir / "content", fs::copy_options::recursive);
     std::ofstream(dir / "content/scenes/DevScene.json")
         << R"({"nodes": [{"name": "A", "components": [{"type": "Spinner", "speed": 3}, {"type": "Wobbler"}]}]})";
-    Result run = RunSeaside("--headless --frames 5 --content " + (dir / "content").string() + " --data-dir " +
+    Result run = RunSeaside("--headless --scene DevScene --frames 5 --content " + (dir / "content").string() + " --data-dir " +
                             (dir / "data").string());
     EXPECT_EQ(run.code, 2) << run.output;
     EXPECT_NE(run.output.find("scenes/DevScene.json: node 'A', Spinner.speed: unknown field"), std::string::npos)
@@ -97,7 +97,7 @@ TEST(CommandLine, BrokenSceneExitsWithTwoAndListsLocatedErrors) {
     Result check = RunSeaside("--check --content " + (dir / "content").string());
     EXPECT_EQ(check.code, 2) << check.output;
     std::ofstream(dir / "content/scenes/DevScene.json") << "{ not json";
-    run = RunSeaside("--headless --frames 5 --content " + (dir / "content").string() + " --data-dir " +
+    run = RunSeaside("--headless --scene DevScene --frames 5 --content " + (dir / "content").string() + " --data-dir " +
                      (dir / "data").string());
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.output.find("malformed JSON"), std::string::npos) << run.output;

@@ -1,8 +1,10 @@
 #include "app/devscene/register.h"
 
 #include "app/devscene/Blinker.h"
+#include "app/devscene/DevCounter.h"
 #include "app/devscene/Pulser.h"
 #include "app/devscene/Spinner.h"
+#include "platform/ui/Text.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace devscene {
@@ -16,6 +18,10 @@ void Register(sea::TypeRegistry& r) {
     r.Add<Blinker, sea::Component>("Blinker")
         .Field("target", &Blinker::target)
         .Field("interval", &Blinker::interval);
+    r.Add<DevCounter, sea::Component>("DevCounter")
+        .Field("label", &DevCounter::label)
+        .Method("Add", &DevCounter::Add)
+        .Method("ShowValue", &DevCounter::ShowValue);
 }
 
 }  // namespace devscene

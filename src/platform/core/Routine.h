@@ -23,6 +23,9 @@ struct WaitSeconds {
 };
 /// Wait until the next frame's scheduling step.
 struct NextFrame {};
+// A condition's callable should capture only `this`, plain values or Ref handles: GCC 12
+// destroys captures of a co_await operand's temporaries twice when they own heap state
+// (a shared_ptr, a string), which corrupts them.
 /// Wait until the condition holds (checked once a frame).
 struct WaitUntil {
     std::function<bool()> condition;

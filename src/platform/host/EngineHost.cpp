@@ -16,7 +16,6 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/SceneRenderer.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/UiRaycaster.h"
 
 namespace sea {
 
@@ -82,7 +81,6 @@ EngineHost::~EngineHost() {
     HttpClient::Instance().CancelAll();
     scenes_.reset();
     sceneRenderer_.reset();
-    raycaster_.reset();
     physics_.reset();
     engine_.reset();  // destroys every scene while the services still exist
     AudioSystem::Instance().StopAll();
@@ -135,7 +133,6 @@ bool EngineHost::Boot() {
         IntSize px = window_->SizeInPixels();
         Screen::SetSize(px.w, px.h);
     }
-    raycaster_ = std::make_unique<UiRaycaster>();
     sceneRenderer_ = std::make_unique<SceneRenderer>(e, [this] { return renderer_.get(); });
     for (auto& hook : BootHooks()) hook(*this);
     scenes_->ReadBuildList();

@@ -17,7 +17,6 @@ class Renderer;
 class Window;
 class Physics2D;
 class SceneRenderer;
-class UiRaycaster;
 
 struct HostOptions {
     std::string contentRoot;
@@ -74,7 +73,6 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
-    std::unique_ptr<UiRaycaster> raycaster_;
     std::shared_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     int logSink_ = 0;
