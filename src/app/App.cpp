@@ -8,9 +8,15 @@
 #include "platform/core/Log.h"
 #include "platform/host/EngineHost.h"
 #include "platform/input/InputModule.h"
+#include "platform/input/ReplayInput.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace seaside {
+
+namespace {
+constexpr double kHeadlessSettleSeconds = 10;
+constexpr double kHeadlessDefaultSeconds = 10;
+}  // namespace
 
 std::string DefaultContentRoot(const char* argv0) {
     std::error_code ec;
@@ -72,7 +78,19 @@ int App::Run(const AppOptions& o, const char* argv0) {
     }
     RunModules modules;
     if (!StartInput(host, o, modules)) return 2;
-    host.Run(o.frames, o.seconds);
+    if (o.headless && !o.frames && !o.seconds) {
+        // A headless run needs an end: a replay plays to its last step and then the game runs on
+        // for a while (scene loads and animations finish); without a replay it runs 10 s.
+        sea::ReplayInput* replay = modules.input->Replay();
+        if (replay) {
+            host.Run(std::nullopt, std::nullopt, [replay] { return replay->Finished() || replay->Failed(); });
+            host.Run(std::nullopt, kHeadlessSettleSeconds);
+        } else {
+            host.Run(std::nullopt, kHeadlessDefaultSeconds);
+        }
+    } else {
+        host.Run(o.frames, o.seconds);
+    }
     if (!o.screenshot.empty() && !host.Screenshot(o.screenshot)) return 2;
     const int code = host.GetEngine().ExitCode();
     modules.input.reset();  // before the engine goes

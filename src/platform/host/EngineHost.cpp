@@ -169,13 +169,14 @@ void EngineHost::Step() {
     engine_->Step(measured);
 }
 
-void EngineHost::Run(std::optional<long> frames, std::optional<double> seconds) {
+void EngineHost::Run(std::optional<long> frames, std::optional<double> seconds, std::function<bool()> until) {
     Engine& e = *engine_;
     const long startFrame = e.Time().FrameCount();
     const double startTime = e.Time().Time();
     while (!e.QuitRequested()) {
         if (frames && e.Time().FrameCount() - startFrame >= *frames) break;
         if (seconds && e.Time().Time() - startTime >= *seconds - 1e-9) break;
+        if (until && until()) break;
         Step();
         if (AppServices::Instance().QuitRequested()) e.RequestQuit(0);
     }

@@ -58,8 +58,9 @@ public:
 
     /// One frame.
     void Step();
-    /// Frames until `frames` ran or `seconds` of game time passed or a quit was requested.
-    void Run(std::optional<long> frames, std::optional<double> seconds);
+    /// Frames until `frames` ran, `seconds` of game time passed, `until` holds or a quit was
+    /// requested (whichever comes first; no limit runs until a quit).
+    void Run(std::optional<long> frames, std::optional<double> seconds, std::function<bool()> until = nullptr);
     /// Writes the last frame (drawn offscreen when headless) as a PNG; false when it cannot.
     bool Screenshot(const std::string& path);
 
