@@ -329,10 +329,10 @@ TEST(HttpClient, CallbackIsDroppedOnceItsOwnerIsGone) {
     client.Get(server.Url("/hello"), alive->GetHandle(), [&](const HttpResult&) { aliveCalled = true; });
     client.Get(server.Url("/hello"), dead->GetHandle(), [&](const HttpResult&) { deadCalled = true; });
     client.Get(server.Url("/hang"), hanging->GetHandle(), [&](const HttpResult&) { hangingCalled = true; });
-    // Once the server has all three requests, one owner goes before its answer is delivered.
-    ASSERT_TRUE(PollUntil(client, [&] { return server.Requests().size() == 3; }));
+    // One owner goes before its answer can be delivered (any Poll could already deliver a quick
+    // answer, so it goes before the first one); another while its request is on the wire.
     dead.reset();
-    ASSERT_TRUE(PollUntil(client, [&] { return aliveCalled; }));
+    ASSERT_TRUE(PollUntil(client, [&] { return aliveCalled && server.Requests().size() >= 2; }));
     hanging.reset();
     client.Poll();  // the running request goes with its owner
     EXPECT_EQ(client.PendingCount(), 0u);
