@@ -1,0 +1,7 @@
+#include "effects/EffectShow.h"
+
+namespace seaside {
+
+void EffectShow::Show() {}
+
+}  // namespace seaside

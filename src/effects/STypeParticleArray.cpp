@@ -1,0 +1,9 @@
+#include "effects/STypeParticleArray.h"
+
+namespace seaside {
+
+void STypeParticleArray::Play() {}
+
+void STypeParticleArray::Play(sea::Node*) {}
+
+}  // namespace seaside
