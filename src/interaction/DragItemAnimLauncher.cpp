@@ -1,0 +1,28 @@
+#include "interaction/DragItemAnimLauncher.h"
+
+#include "core/DeferredCall.h"
+#include "interaction/DragGuideLink.h"
+#include "interaction/DragItem.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace seaside {
+
+void DragItemAnimLauncher::AnimPlay(sea::Node* targetGO) {
+    DragGuideLink::End();
+    if (!targetGO) return;
+    targetGO->GetOrAddComponent<sea::CanvasGroup>()->SetBlocksRaycasts(false);
+    DragItemActionStart(targetGO);
+    sea::Ref<sea::Node> item(targetGO);
+    DeferredCall::Run(1.0f, [item] {
+        if (!item.Alive()) return;
+        item->GetOrAddComponent<sea::CanvasGroup>()->SetBlocksRaycasts(true);
+        if (auto* d = item->GetComponent<DragItem>()) d->ContinueCtrl();
+    });
+}
+
+void DragItemAnimLauncher::DragItemActionStart(sea::Node* targetGO) {
+    if (!targetGO) return;
+    if (auto* d = targetGO->GetComponent<DragItem>()) d->ActionStart();
+}
+
+}  // namespace seaside
