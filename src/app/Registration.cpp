@@ -5,6 +5,7 @@
 #include "core/register_geometry.h"
 #include "core/register_progress_sound.h"
 #include "shell/register.h"
+#include "shell/register_levelshell.h"
 #include "shell/register_scenes.h"
 #include "ui/register.h"
 #include <cstdio>
@@ -25,6 +26,7 @@ void RegisterAllTypes() {
     seaside::RegisterUi(r);
     RegisterShell(r);
     RegisterShellScenes(r);
+    RegisterLevelShell(r);
     devscene::Register(r);
 }
 
