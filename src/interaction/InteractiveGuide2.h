@@ -1,0 +1,30 @@
+#pragma once
+// Hand hint for a waiting interactive sequence: every frame while the sequence plays and the
+// pointer is up, the tapping hand sits on the node.
+#include "platform/core/Component.h"
+#include "platform/core/Node.h"
+#include "platform/core/Object.h"
+#include "platform/scene/SceneEvent.h"
+
+namespace seaside {
+
+class UIInteractiveManager;
+
+class InteractiveGuide2 : public sea::Component {
+  public:
+    bool isActiveWithDragItem = true;
+    sea::Ref<UIInteractiveManager> dragItem;
+    bool isActive = true;
+    sea::SceneEvent finEvent;
+
+    /// Takes the node's sequence ("Dragitem is null" when there is none).
+    void OnFirstFrame() override;
+    /// Plays on every frame while the sequence plays.
+    void OnTick() override;
+    /// The hand on this node while the pointer is up.
+    void Play();
+    /// Raises finEvent.
+    void Finish() { finEvent.Invoke(); }
+};
+
+}  // namespace seaside

@@ -1,0 +1,13 @@
+#include "ui/UIItemSound.h"
+
+#include "core/MyPlaySound.h"
+
+namespace seaside {
+
+void UIItemSound::Play() {
+    SetEnable(true);
+    MyPlaySound::Play(soundName);
+    NextStep();
+}
+
+}  // namespace seaside
