@@ -1,5 +1,9 @@
 #include "interaction/register_guides.h"
 
+#include "interaction/DragItem.h"
+#include "interaction/DragItemGuide.h"
+#include "interaction/DragItemGuide2.h"
+#include "interaction/DragItemGuideGroup.h"
 #include "interaction/Guide.h"
 #include "interaction/GuideClickPos.h"
 #include "interaction/HandCtrl.h"
@@ -27,6 +31,25 @@ void RegisterGuides(sea::TypeRegistry& r) {
         .Method("HandeClick", &Guide::HandeClick)
         .Method("HandeClick2", &Guide::HandeClick2)
         .Method("End", &Guide::End);
+
+    r.Add<DragItemGuide, sea::Component>("DragItemGuide")
+        .Field("isActiveWithDragItem", &DragItemGuide::isActiveWithDragItem)
+        .Field("finEvent", &DragItemGuide::finEvent)
+        .Method("Play", &DragItemGuide::Play)
+        .Method("Finish", &DragItemGuide::Finish);
+    using G2 = DragItemGuide2;
+    r.Add<G2, sea::Component>("DragItemGuide2")
+        .Field("isActiveWithDragItem", &G2::isActiveWithDragItem)
+        .Field("ShowGuide", &G2::ShowGuide)
+        .Field("ShowGuideSelf", &G2::ShowGuideSelf)
+        .Field("guideTypeIsHand", &G2::guideTypeIsHand)
+        .Field("finEvent", &G2::finEvent)
+        .Method("Play", &G2::Play)
+        .Method("Finish", &G2::Finish);
+    r.Add<DragItemGuideGroup, sea::Component>("DragItemGuideGroup")
+        .Field("items", &DragItemGuideGroup::items)
+        .Field("finEvent", &DragItemGuideGroup::finEvent)
+        .Method("Finish", &DragItemGuideGroup::Finish);
 
     r.Add<InteractiveGuide, sea::Component>("InteractiveGuide")
         .Field("isActiveWithDragItem", &InteractiveGuide::isActiveWithDragItem)
