@@ -4,10 +4,14 @@
 #include "core/register.h"
 #include "core/register_geometry.h"
 #include "core/register_progress_sound.h"
+#include "effects/register.h"
+#include "interaction/register.h"
+#include "interaction/register_guides.h"
 #include "shell/register.h"
 #include "shell/register_levelshell.h"
 #include "shell/register_scenes.h"
 #include "ui/register.h"
+#include "ui/register_sequences.h"
 #include <cstdio>
 
 #include "platform/host/EngineHost.h"
@@ -24,9 +28,13 @@ void RegisterAllTypes() {
     RegisterGeometry(r);
     RegisterProgressAndSound(r);
     seaside::RegisterUi(r);
+    RegisterSequences(r);
+    RegisterEffects(r);
     RegisterShell(r);
     RegisterShellScenes(r);
     RegisterLevelShell(r);
+    RegisterInteraction(r);
+    RegisterGuides(r);
     devscene::Register(r);
 }
 
