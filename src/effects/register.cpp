@@ -4,13 +4,16 @@
 #include "effects/CharacterSampleAnim_idle.h"
 #include "effects/Cloud2DMoveAnim.h"
 #include "effects/EffectShow.h"
+#include "effects/MoveOutScreen.h"
 #include "effects/PL_RandomRotate.h"
+#include "effects/ParticleDisplay.h"
 #include "effects/ParticleLabDriver.h"
 #include "effects/ParticleManager.h"
 #include "effects/PositionZ20.h"
 #include "effects/STypeParticle.h"
 #include "effects/STypeParticleArray.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "ui/UIInteractiveItem.h"
 
 namespace seaside {
 
@@ -58,6 +61,12 @@ void RegisterEffects(sea::TypeRegistry& r) {
         .Field("rotTarget", &PL_RandomRotate::rotTarget)
         .Field("rotateEverySecond", &PL_RandomRotate::rotateEverySecond)
         .Method("randomRot", &PL_RandomRotate::randomRot);
+    // Sequence steps: their base comes from the UI list, registered before this one.
+    r.Add<MoveOutScreen, UIInteractiveItem>("MoveOutScreen")
+        .Field("direction", &MoveOutScreen::direction)
+        .Field("isOut", &MoveOutScreen::isOut);
+    r.Add<ParticleDisplay, UIInteractiveItem>("ParticleDisplay")
+        .Field("effectTemplate", &ParticleDisplay::effectTemplate);
     r.Add<AwakeStartPos, sea::Component>("AwakeStartPos");
     r.Add<PositionZ20, sea::Component>("PositionZ20")
         .Method("Run", &PositionZ20::Run)

@@ -5,10 +5,13 @@
 
 #include "effects/register.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "ui/register_sequences.h"
 
 namespace effectstest {
 
 void EffectsTest::SetUp() {
+    // The sequence-step base comes first, as in the app's registration.
+    seaside::RegisterSequences(sea::TypeRegistry::Instance());
     seaside::RegisterEffects(sea::TypeRegistry::Instance());
     for (const char* path : kEffectPaths) {
         std::ifstream in(std::string(SEASIDE_SOURCE_DIR) + "/content/templates/" + path + ".json");

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/host/EngineHost.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "ui/register_sequences.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ std::string ReadFile(const std::string& path) {
 class ParticleLab : public seatest::HeadlessRun {
   public:
     explicit ParticleLab(bool draw) : seatest::HeadlessRun(Options(draw)) {
+        seaside::RegisterSequences(sea::TypeRegistry::Instance());
         seaside::RegisterEffects(sea::TypeRegistry::Instance());
         for (const char* path : effectstest::kEffectPaths)
             WriteContent(std::string("templates/") + path + ".json",
