@@ -1,6 +1,6 @@
 #pragma once
-// The drag items' way to the tutorial guide. Every call is a no-op while no guide is linked,
-// so a scene without a guide stays playable.
+// The drag items' way to the tutorial guide: the scene's Guide, or hooks linked in its place
+// (tests). Every call is a no-op when there is neither, so a scene without a guide stays playable.
 #include <functional>
 
 #include "platform/core/Math.h"
@@ -15,7 +15,7 @@ class DragGuideLink {
         std::function<void(sea::Vec3)> createArrowAt;  // the arrow at a world point
         std::function<void()> end;                     // the guide goes away
     };
-    /// Replaces the hooks (empty hooks unlink the guide).
+    /// Replaces the hooks; an unset hook falls back to the scene's Guide.
     static void Link(Hooks hooks);
     /// Shows the hand at a world point.
     static void CreateAt(sea::Vec3 pos);

@@ -3,6 +3,7 @@
 // without a pick-up, and an item destroyed during a target's reaction.
 #include "DragTestScene.h"
 #include "core/CoordinateConversion.h"
+#include "interaction/DragGuideLink.h"
 #include "interaction/DragItemAnimLauncher.h"
 #include "interaction/DragItemClickCtrl.h"
 #include "interaction/DragItemRangeArea.h"
@@ -109,6 +110,18 @@ TEST_F(DragItemPlacementTest, AnItemDestroyedDuringAReactionIsLeftAlone) {
     EXPECT_EQ(Item(), nullptr);
     for (const std::string& line : Logs().Lines())
         EXPECT_EQ(line.find("DeferredCall"), std::string::npos) << line;
+}
+
+TEST_F(DragItemPlacementTest, WithoutAGuideInTheSceneTheGuideCallsDoNothing) {
+    seaside::DragGuideLink::Link({});
+    ASSERT_TRUE(Load(R"("AutoPlay": true, "isCanClick": true)", R"("guideTypeIsHand": true)"));
+    Find("Canvas/T1")->AddComponent<seaside::DragItemAnimLauncher>();
+    Tap("Canvas/Shelf/Item");  // guide at the next target, then its end on the tap
+    StepSeconds(0.3);
+    CarryTo(Aim("Canvas/T1"));
+    Release(Aim("Canvas/T1"));
+    StepSeconds(1.2);
+    EXPECT_TRUE(Item()->isFinish);
 }
 
 TEST_F(DragItemPlacementTest, AClickControlTellsATapFromADrag) {
