@@ -9,6 +9,8 @@
 #include "effects/ParticleDisplay.h"
 #include "effects/ParticleLabDriver.h"
 #include "effects/ParticleManager.h"
+#include "effects/PathAnimation.h"
+#include "effects/PathMove.h"
 #include "effects/PositionZ20.h"
 #include "effects/STypeParticle.h"
 #include "effects/STypeParticleArray.h"
@@ -67,6 +69,15 @@ void RegisterEffects(sea::TypeRegistry& r) {
         .Field("isOut", &MoveOutScreen::isOut);
     r.Add<ParticleDisplay, UIInteractiveItem>("ParticleDisplay")
         .Field("effectTemplate", &ParticleDisplay::effectTemplate);
+    r.Add<PathAnimation, sea::Component>("PathAnimation")
+        .Field("wayPoints", &PathAnimation::wayPoints)
+        .Field("duration", &PathAnimation::duration)
+        .Field("curved", &PathAnimation::curved)
+        .Field("autoPlay", &PathAnimation::autoPlay)
+        .Field("raiseComplete", &PathAnimation::raiseComplete)
+        .Field("onComplete", &PathAnimation::onComplete)
+        .Method("Restart", &PathAnimation::Restart);
+    r.Add<PathMove, UIInteractiveItem>("PathMove").Field("duration", &PathMove::duration);
     r.Add<AwakeStartPos, sea::Component>("AwakeStartPos");
     r.Add<PositionZ20, sea::Component>("PositionZ20")
         .Method("Run", &PositionZ20::Run)

@@ -36,7 +36,8 @@ class SequenceStepsTest : public EffectsTest {
             "components": [{"type": "UIInteractiveManager"}], "children": [
               {"name": "Step", "rect": {"pos": [0, 0], "size": [100, 100]}, "components": [)" +
                                step + R"(]},
-              {"name": "Wait", "components": [{"type": "UIInteractiveItem"}]}]})");
+              {"name": "Wait", "components": [{"type": "UIInteractiveItem"}]},
+              {"name": "Wait2", "components": [{"type": "UIInteractiveItem"}]}]})");
     }
 };
 
@@ -87,4 +88,39 @@ TEST_F(SequenceStepsTest, ParticleDisplayDropsTheEffectBesideItsNodeAndAdvancesA
     EXPECT_NEAR(fx->Position().x, Find("Canvas/Prop/Step")->Position().x, 1e-4f);
     StepSeconds(10.1);
     EXPECT_FALSE(fx);
+}
+
+TEST_F(SequenceStepsTest, PathMoveAdvancesOncePerRunWhicheverTriggerComesFirst) {
+    struct Case {
+        bool raiseComplete;
+        float duration;
+        double advanceAt;
+        int finishLogs;
+    } cases[] = {
+        {true, -1, 1.0, 1}, {false, -1, 1.0, 0}, {true, 2, 1.0, 1}, {false, 2, 2.0, 0}, {true, 0.5, 0.5, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.raiseComplete) + " " + std::to_string(c.duration));
+        Logs().Clear();
+        ASSERT_TRUE(LoadStep(
+            std::string(R"({"type": "PathAnimation", "duration": 1, "raiseComplete": )") +
+            (c.raiseComplete ? "true" : "false") +
+            R"(, "wayPoints": [[0, 0, 0], [2, 0, 0], [2, 2, 0]]}, {"type": "PathMove", "duration": )" +
+            std::to_string(c.duration) + "}"));
+        sea::Node* step = Find("Canvas/Prop/Step");
+        auto* manager = Get<seaside::UIInteractiveManager>("Canvas/Prop");
+        Step(1);
+        EXPECT_EQ(manager->currentIndex, 0);
+        StepSeconds(c.advanceAt - 0.1);
+        EXPECT_EQ(manager->currentIndex, 0);
+        StepSeconds(0.15);
+        EXPECT_EQ(manager->currentIndex, 1);
+        StepSeconds(2.0);
+        EXPECT_EQ(manager->currentIndex, 1);  // the later trigger does not advance again
+        EXPECT_NEAR(step->Position().x, 2.0f, 1e-3f);
+        EXPECT_NEAR(step->Position().y, 2.0f, 1e-3f);
+        int logs = 0;
+        for (const auto& e : TraceEvents("log")) logs += e.value("text", "") == "dopath finish";
+        EXPECT_EQ(logs, c.finishLogs);
+        ClearTrace();
+    }
 }
