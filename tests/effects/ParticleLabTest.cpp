@@ -35,8 +35,12 @@ class ParticleLab : public seatest::HeadlessRun {
                          ReadFile(std::string(SEASIDE_BINARY_DIR) + "/content/art/" + art));
     }
     bool Load() {
-        return LoadSceneJson(ReadFile(std::string(SEASIDE_SOURCE_DIR) + "/tests/effects/ParticleLab.json"),
-                             "ParticleLab");
+        // Kept beside the tests until the app registers the effect types; then under content/scenes.
+        const std::string source = SEASIDE_SOURCE_DIR;
+        const std::string scene = std::filesystem::exists(source + "/content/scenes/ParticleLab.json")
+                                      ? source + "/content/scenes/ParticleLab.json"
+                                      : source + "/tests/effects/ParticleLab.json";
+        return LoadSceneJson(ReadFile(scene), "ParticleLab");
     }
 
   private:
