@@ -28,30 +28,33 @@ void Write(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-// The view sounds, with clips from the built sound bank.
-void WriteBank(const std::filesystem::path& root) {
+// A bank of the given groups, with clips copied from the built sound bank.
+void WriteBank(const std::filesystem::path& root, const std::vector<std::pair<std::string, std::string>>& groups) {
     const std::filesystem::path built = std::filesystem::path(SEASIDE_BINARY_DIR) / "content" / "sounds";
-    const char* const groups[][2] = {
-        {"daojuchuxian", "daojuchuxian.wav"}, {"按钮弹出", "button_popup.wav"}, {"chuxian", "chuxian.wav"}};
+    std::filesystem::create_directories(root / "sounds");
     std::string bank = "{\"effects\": {";
-    for (size_t i = 0; i < std::size(groups); ++i) {
+    for (size_t i = 0; i < groups.size(); ++i) {
         std::error_code ec;
-        std::filesystem::create_directories(root / "sounds");
-        std::filesystem::copy_file(built / groups[i][1], root / "sounds" / groups[i][1], ec);
-        bank +=
-            std::string(i ? ", " : "") + "\"" + groups[i][0] + "\": {\"clips\": [\"" + groups[i][1] + "\"]}";
+        std::filesystem::copy_file(built / groups[i].second, root / "sounds" / groups[i].second,
+                                   std::filesystem::copy_options::skip_existing, ec);
+        bank += std::string(i ? ", " : "") + "\"" + groups[i].first + "\": {\"clips\": [\"" + groups[i].second +
+                "\"]}";
     }
     Write(root / "sounds" / "bank.json", bank + "}, \"music\": {}}");
 }
 
 }  // namespace
 
+std::vector<std::pair<std::string, std::string>> UiFixture::BankGroups() const {
+    return {{"daojuchuxian", "daojuchuxian.wav"}, {"按钮弹出", "button_popup.wav"}, {"chuxian", "chuxian.wav"}};
+}
+
 void UiFixture::SetUp() {
     logs = std::make_unique<sea::LogCapture>();
     content = TempFolder("content");
     data = TempFolder("data");
     Write(content / "scenes" / "build.json", "{\"scenes\": []}");
-    WriteBank(content);
+    WriteBank(content, BankGroups());
     sea::Screen::SetSize(1280, 720);
     sea::HostOptions o;
     o.contentRoot = content.string();
@@ -85,15 +88,17 @@ bool UiFixture::LoadSceneJson(const std::string& json, const std::string& name, 
     return false;
 }
 
-bool UiFixture::LoadCanvas(const std::string& canvasChildren) {
+bool UiFixture::LoadCanvas(const std::string& canvasChildren, const std::string& rootNodes) {
     return LoadSceneJson(R"({"nodes": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
         {"name": "Canvas", "rect": {"size": [1920, 1080]},
          "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera"},
                         {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1}],
-         "children": [)" +
-                         canvasChildren + "]}]}");
+         "children": [)" + canvasChildren +
+                         "]}" + (rootNodes.empty() ? "" : ", " + rootNodes) + "]}");
 }
+
+void UiFixture::WriteContent(const std::string& relative, const std::string& text) { Write(content / relative, text); }
 
 std::string UiFixture::LastErrors() const {
     std::string out;

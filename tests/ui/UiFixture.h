@@ -25,15 +25,19 @@ class UiFixture : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+    /// The sound groups of the test bank: {group name, clip file of the built bank}.
+    virtual std::vector<std::pair<std::string, std::string>> BankGroups() const;
 
     /// Writes scenes/<name>.json and loads it now; false when it does not load (each error a test
     /// failure unless errorsFail is false).
     bool LoadSceneJson(const std::string& json, const std::string& name = "Test", bool errorsFail = true);
     /// The errors of the last load.
     std::string LastErrors() const;
-    /// A scene with a main camera and a 1920 x 1080 canvas "Canvas" holding `canvasChildren`
-    /// (a JSON list body of nodes).
-    bool LoadCanvas(const std::string& canvasChildren);
+    /// A scene with a main camera and a 1920 x 1080 canvas "Canvas" holding `canvasChildren`,
+    /// plus `rootNodes` (both JSON list bodies of nodes).
+    bool LoadCanvas(const std::string& canvasChildren, const std::string& rootNodes = "");
+    /// Writes content/<relative> (a template or other data file).
+    void WriteContent(const std::string& relative, const std::string& text);
     /// A node by path in the live scenes (a test failure when missing).
     sea::Node* Find(const std::string& path) const;
     template <class T>
