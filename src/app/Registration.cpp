@@ -6,11 +6,16 @@
 #include "core/register_progress_sound.h"
 #include "effects/register.h"
 #include "interaction/register.h"
+#include "interaction/register_follow.h"
 #include "interaction/register_guides.h"
+#include "interaction/register_variants.h"
+#include "levels/level2/register_campfire.h"
+#include "levels/level2/register_fishing.h"
 #include "shell/register.h"
 #include "shell/register_levelshell.h"
 #include "shell/register_scenes.h"
 #include "ui/register.h"
+#include "ui/register_anims.h"
 #include "ui/register_sequences.h"
 #include <cstdio>
 
@@ -29,12 +34,17 @@ void RegisterAllTypes() {
     RegisterProgressAndSound(r);
     seaside::RegisterUi(r);
     RegisterSequences(r);
+    RegisterUiAnims(r);
     RegisterEffects(r);
     RegisterShell(r);
     RegisterShellScenes(r);
     RegisterLevelShell(r);
     RegisterInteraction(r);
     RegisterGuides(r);
+    RegisterDragVariants(r);
+    RegisterFollow(r);
+    RegisterLevel2Fishing(r);
+    RegisterLevel2Campfire(r);
     devscene::Register(r);
 }
 

@@ -1,0 +1,9 @@
+#include "interaction/register_follow.h"
+
+#include "platform/reflect/TypeRegistry.h"
+
+namespace seaside {
+
+void RegisterFollow(sea::TypeRegistry&) {}
+
+}  // namespace seaside

@@ -1,0 +1,9 @@
+#include "interaction/register_variants.h"
+
+#include "platform/reflect/TypeRegistry.h"
+
+namespace seaside {
+
+void RegisterDragVariants(sea::TypeRegistry&) {}
+
+}  // namespace seaside
