@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "app/PictureCheck.h"
 #include "app/Registration.h"
 #include "platform/core/Log.h"
 #include "platform/host/EngineHost.h"
@@ -40,6 +41,7 @@ int CheckContent(const std::string& contentRoot) {
     for (const std::string& f : files) {
         if (f == "scenes/build.json") continue;
         loader.Check(f, errors);
+        CheckPictures(content, f, errors);
         ++checked;
     }
     for (auto& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());

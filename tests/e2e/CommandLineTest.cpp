@@ -72,6 +72,26 @@ TEST(CommandLine, CheckPassesOnTheCommittedContent) {
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
+TEST(CommandLine, CheckReportsPicturesThatDoNotExist) {
+    fs::path dir = TempDir("pictures");
+    fs::create_directories(dir / "scenes");
+    fs::create_directories(dir / "art");
+    std::ofstream(dir / "art/here.png") << "x";
+    std::ofstream(dir / "scenes/Pics.json") << R"({"nodes": [{"name": "Root",
+        "components": [{"type": "Image", "sprite": "art/here.png"}],
+        "children": [{"name": "Child", "components": [{"type": "Image", "sprite": "art/here"}]},
+                     {"name": "Gone", "components": [{"type": "Image", "sprite": "art/gone.png"}]},
+                     {"name": "Frames", "components": [{"type": "Image", "sprite": "art/frame_b"}]}]}]})";
+    Result check = RunSeaside("--check --content " + dir.string());
+    EXPECT_EQ(check.code, 2) << check.output;
+    EXPECT_NE(check.output.find("scenes/Pics.json: node 'Root/Gone', Image.sprite: the picture 'art/gone.png' does not exist"),
+              std::string::npos)
+        << check.output;
+    EXPECT_NE(check.output.find("node 'Root/Frames', Image.sprite: the picture 'art/frame_b'"), std::string::npos);
+    EXPECT_EQ(check.output.find("'art/here"), std::string::npos) << check.output;
+    fs::remove_all(dir);
+}
+
 TEST(CommandLine, BadArgumentsAndMissingScenesExitWithTwo) {
     const char* cases[] = {"--bogus", "--frames", "--frames -3", "--size 10", "--seconds abc",
                            "--headless --scene NoSuchScene --frames 1"};
