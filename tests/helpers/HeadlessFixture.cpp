@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 
@@ -40,6 +41,7 @@ HeadlessRun::HeadlessRun(HeadlessOptions options) {
     h.draw = options.draw;
     h.width = options.width;
     h.height = options.height;
+    h.seed = options.seed;
     h.keepTraceEvents = true;
     h.echoLog = false;
     host_ = std::make_unique<sea::EngineHost>(h);
@@ -149,14 +151,24 @@ void HeadlessRun::Key(const std::string& name) {
     Step();
 }
 
+void HeadlessRun::StepOne() {
+    if (!frameObserver_) {
+        host_->Step();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    host_->Step();
+    frameObserver_(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+}
+
 void HeadlessRun::Step(int frames) {
-    for (int i = 0; i < frames; ++i) host_->Step();
+    for (int i = 0; i < frames; ++i) StepOne();
 }
 
 void HeadlessRun::StepSeconds(double seconds) {
     sea::Engine& e = GetEngine();
     const double end = e.Time().Time() + seconds - 1e-9;
-    while (e.Time().Time() < end) host_->Step();
+    while (e.Time().Time() < end) StepOne();
 }
 
 std::vector<nlohmann::json> HeadlessRun::TraceEvents(const std::string& kind) const {

@@ -12,7 +12,9 @@
 //     }
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -46,6 +48,8 @@ struct HeadlessOptions {
     bool draw = false;
     /// An existing content root to run on; empty: a fresh temporary one.
     std::string contentRoot;
+    /// Seed of the game's random generator.
+    uint32_t seed = 12345;
 };
 
 class HeadlessRun {
@@ -100,6 +104,8 @@ public:
 
     // ---- time ----
     void Step(int frames = 1);
+    /// Called after every stepped frame with its cost in microseconds (benchmarks); empty: none.
+    void SetFrameObserver(std::function<void(double)> observer) { frameObserver_ = std::move(observer); }
     /// Steps whole frames until `seconds` of game time passed.
     void StepSeconds(double seconds);
 
@@ -120,6 +126,8 @@ private:
     sea::LogCapture logs_;
     std::unique_ptr<sea::EngineHost> host_;
     std::unique_ptr<sea::InputModule> input_;
+    std::function<void(double)> frameObserver_;
+    void StepOne();
 };
 
 /// A test with a headless run of default options.
