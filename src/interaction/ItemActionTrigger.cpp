@@ -5,7 +5,7 @@
 #include "interaction/DragGuideLink.h"
 #include "interaction/DragItem.h"
 #include "interaction/DragItemAnimLauncher.h"
-#include "interaction/DragItemContinuousTarget.h"
+#include "interaction/DragItemContinuousAnimBase.h"
 #include "platform/core/Log.h"
 
 namespace seaside {
@@ -79,7 +79,7 @@ void ItemActionTrigger::Check1Time() {
             if (!checkDisableGO && !target->ActiveSelf()) continue;
             const float r = sea::Vec2::Distance(p, target->Position().xy());
             if (r >= radius || !moved) continue;
-            auto* receiver = target->GetComponent<DragItemContinuousTarget>();
+            DragItemContinuousTarget* receiver = DragItemContinuousAnimBase::Receiver(*target);
             if (!receiver) {
                 sea::Log::Error("不存在 DragItemContinuousAnim");
                 continue;
