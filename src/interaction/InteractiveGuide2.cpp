@@ -1,5 +1,6 @@
 #include "interaction/InteractiveGuide2.h"
 
+#include "interaction/FollowMouse.h"
 #include "interaction/Guide.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -22,10 +23,17 @@ void InteractiveGuide2::OnTick() {
 }
 
 void InteractiveGuide2::Play() {
-    // While held, a pointer-follow step would move the hand to its target; without one the
-    // hand simply stays where it was.
-    if (sea::Input::Held()) return;
-    if (Guide* g = Guide::Instance()) g->CreateAt(GetNode());
+    Guide* g = Guide::Instance();
+    if (!g) return;
+    if (!sea::Input::Held()) {
+        g->CreateAt(GetNode());
+        return;
+    }
+    // While the thing is held, the hand shows where a pointer-follow step must take it.
+    const UIInteractiveManager* m = dragItem.Get();
+    const FollowMouse* follow = m ? m->GetNode().GetComponentInChildren<FollowMouse>() : nullptr;
+    if (!follow || follow->targetTriggers.empty()) return;
+    if (const sea::Node* target = follow->targetTriggers.front().Get()) g->CreateAt(*target);
 }
 
 }  // namespace seaside

@@ -1,6 +1,7 @@
 #pragma once
 // Hand hint for a waiting interactive sequence: every frame while the sequence plays and the
-// pointer is up, the tapping hand sits on the node.
+// pointer is up, the tapping hand sits on the node; while it is held, on the first trigger
+// target of the sequence's pointer-follow step.
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
 #include "platform/core/Object.h"
@@ -21,7 +22,7 @@ class InteractiveGuide2 : public sea::Component {
     void OnFirstFrame() override;
     /// Plays on every frame while the sequence plays.
     void OnTick() override;
-    /// The hand on this node while the pointer is up.
+    /// The hand on this node while the pointer is up, else on the follow step's first target.
     void Play();
     /// Raises finEvent.
     void Finish() { finEvent.Invoke(); }
