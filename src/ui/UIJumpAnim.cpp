@@ -16,6 +16,9 @@ void UIJumpAnim::Play() {
     if (!hasRest_) {
         rest_ = node.LocalPosition();
         hasRest_ = true;
+    } else {
+        // A replay mid-hop starts again from the ground, so every hop is the same arc.
+        node.SetLocalPosition(rest_);
     }
     const float d = sea::Engine::Get().Rng().Range(durationMin, durationMax);
     sea::Ref<UIJumpAnim> self(this);

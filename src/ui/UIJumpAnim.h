@@ -18,7 +18,7 @@ class UIJumpAnim : public sea::Component {
 
     /// Hops from the first frame when autoStart.
     void OnFirstFrame() override;
-    /// Drops the running jump and jumps to the rest position; hops again when it lands.
+    /// Drops the running jump and hops from the rest position; hops again when it lands.
     void Play();
     /// Drops the running jump and puts the node back at rest.
     void Stop();
