@@ -34,8 +34,10 @@ void KaoYuCtrl::OnFirstFrame() {
 }
 
 void KaoYuCtrl::CookFirst() {
-    if (PanStartCtrl* raw = panStartCtrl.Get()) raw->StartNext();
-    else sea::Log::Error("KaoYuCtrl " + GetNode().Name() + ": no panStartCtrl to start");
+    if (PanStartCtrl* raw = panStartCtrl.Get())
+        raw->StartNext();
+    else
+        sea::Log::Error("KaoYuCtrl " + GetNode().Name() + ": no panStartCtrl to start");
 }
 
 void KaoYuCtrl::KaoYuStart() {
@@ -63,8 +65,10 @@ void KaoYuCtrl::KaoYuStart() {
 
 void KaoYuCtrl::KaoYuEnd() {
     if (ViewItemDisplay* v = sliderView.Get()) v->Hide();
-    if (auto* sequence = GetNode().GetComponent<UIInteractiveManager>()) sequence->Play();
-    else sea::Log::Error("KaoYuCtrl " + GetNode().Name() + ": no UIInteractiveManager to carry the skewer");
+    if (auto* sequence = GetNode().GetComponent<UIInteractiveManager>())
+        sequence->Play();
+    else
+        sea::Log::Error("KaoYuCtrl " + GetNode().Name() + ": no UIInteractiveManager to carry the skewer");
 }
 
 void KaoYuCtrl::MoveEnd() {
@@ -76,8 +80,10 @@ void KaoYuCtrl::MoveEnd() {
     MyUGUI::FadeImmediate(shu.Get(), 0.0f);
     ++count;
     if (count > 3) {
-        if (KaoYuManager* m = kaoYuManager.Get()) m->Finish();
-        else sea::Log::Error("KaoYuCtrl " + GetNode().Name() + ": no kaoYuManager to end the grilling");
+        if (KaoYuManager* m = kaoYuManager.Get())
+            m->Finish();
+        else
+            sea::Log::Error("KaoYuCtrl " + GetNode().Name() + ": no kaoYuManager to end the grilling");
     }
 }
 

@@ -1,10 +1,10 @@
 #include "levels/level2/Lv2_2GameManager.h"
 
 #include "core/MyMessage.h"
+#include "interaction/RepeatedlyDragItemToChange.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
-#include "platform/reflect/TypeRegistry.h"
 #include "shell/VictoryView.h"
 #include "ui/MyUGUI.h"
 #include "ui/ViewDisplay.h"
@@ -17,13 +17,11 @@ void Lv2_2GameManager::OnCreated() {
 
 void Lv2_2GameManager::StartStep(sea::Node* step, const char* what) {
     if (!step) {
-        sea::Log::Error(std::string("Lv2_2GameManager ") + GetNode().Name() + ": no " + what + " step to start");
+        sea::Log::Error(std::string("Lv2_2GameManager ") + GetNode().Name() + ": no " + what +
+                        " step to start");
         return;
     }
-    // Only the step's highlight pulses: other components of the node may answer "AnimPlay" too.
-    for (auto& c : step->Components())
-        if (const sea::TypeInfo* t = c->Type(); t && t->IsA("RepeatedlyDragItemToChange") && !c->IsDestroying())
-            sea::CallMethod(*c, "AnimPlay");
+    if (auto* highlight = step->GetComponent<RepeatedlyDragItemToChange>()) highlight->AnimPlay();
     if (auto* view = step->GetComponent<ViewDisplay>()) view->Show();
 }
 

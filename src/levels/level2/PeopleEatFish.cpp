@@ -19,7 +19,8 @@ void PeopleEatFish::OnFirstFrame() {
     listener_ = trigger->triggerEvent.AddListener([self](sea::Vec3 pos, sea::Node* fish) {
         if (PeopleEatFish* me = self.Get()) me->OnFishGiven(pos, fish);
     });
-    if (!node.GetComponent<sea::BoxCollider2D>()) node.AddComponent<sea::BoxCollider2D>()->SetSize({100, 100});
+    if (!node.GetComponent<sea::BoxCollider2D>())
+        node.AddComponent<sea::BoxCollider2D>()->SetSize({100, 100});
     MyUGUI::FadeImmediate(Anim.Get(), 0.0f);
 }
 

@@ -20,9 +20,15 @@ void YuChuan::ShowPiece(const sea::Ref<sea::Node>& piece, const sea::Ref<sea::No
     MyMessage::SendMessageOneTime(next, "Play");
 }
 
-void YuChuan::ShowYu1() { ShowPiece(yu1, yuInPan0); }
-void YuChuan::ShowYu2() { ShowPiece(yu2, yuInPan1); }
-void YuChuan::ShowYu3() { ShowPiece(yu3, yuInPan2); }
+void YuChuan::ShowYu1() {
+    ShowPiece(yu1, yuInPan0);
+}
+void YuChuan::ShowYu2() {
+    ShowPiece(yu2, yuInPan1);
+}
+void YuChuan::ShowYu3() {
+    ShowPiece(yu3, yuInPan2);
+}
 
 void YuChuan::ShowYu0() {
     MyUGUI::FadeImmediate(yu0.Get(), 1.0f);

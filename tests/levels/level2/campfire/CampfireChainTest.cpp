@@ -15,13 +15,15 @@ using seaside::RepeatedlyDragItemToChange;
 // A building step: a panel whose items pulse while the step waits for them.
 std::string BuildingStep(const std::string& name) {
     return R"({"name": ")" + name + R"(", "components": [{"type": "CanvasGroup"}, {"type": "ViewDisplay"},
-        {"type": "RepeatedlyDragItemToChange", "DragItemParent": "Canvas/)" + name + R"(/Items"}],
+        {"type": "RepeatedlyDragItemToChange", "DragItemParent": "Canvas/)" +
+           name + R"(/Items"}],
         "children": [{"name": "Items", "children": [{"name": "A"}, {"name": "B"}]}]})";
 }
 
 // The campfire manager with its three steps, the stone outline (no canvas group of its own) and
 // a fish stage that answers "Play" on two components.
-const std::string kCampfire = BuildingStep("Shitou") + ", " + BuildingStep("Mutou1") + ", " + BuildingStep("Mutou2") + R"(,
+const std::string kCampfire =
+    BuildingStep("Shitou") + ", " + BuildingStep("Mutou1") + ", " + BuildingStep("Mutou2") + R"(,
     {"name": "ShitouXu"},
     {"name": "Yu", "components": [{"type": "CallRecorder"}, {"type": "CallRecorder"}]},
     {"name": "Level", "components": [{"type": "Lv2_2GameManager", "shitou": "Canvas/Shitou",
@@ -29,7 +31,9 @@ const std::string kCampfire = BuildingStep("Shitou") + ", " + BuildingStep("Muto
 
 class CampfireChainTest : public CampfireFixture {
   protected:
-    bool Pulsing(const std::string& step) { return Get<RepeatedlyDragItemToChange>("Canvas/" + step)->isAnimPlaying; }
+    bool Pulsing(const std::string& step) {
+        return Get<RepeatedlyDragItemToChange>("Canvas/" + step)->isAnimPlaying;
+    }
     // A shown panel takes pointer input; a panel hidden at the start lets it through.
     bool Shown(const std::string& step) { return Get<sea::CanvasGroup>("Canvas/" + step)->BlocksRaycasts(); }
     std::vector<std::string> StepLogs() const {

@@ -17,9 +17,11 @@ using seaside::KaoYuCtrl;
 using seaside::UIInteractiveManager;
 
 // A node whose sequence, when played, waits on its one step until the test moves on.
-std::string Sequenced(const std::string& name, const std::string& components = "", const std::string& children = "") {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "UIInteractiveManager", "AutoPlayFirst": false})" +
-           components + R"(], "children": [{"name": "Step", "components": [{"type": "DelayOneTime", "delayTime": 1000}]})" +
+std::string Sequenced(const std::string& name, const std::string& components = "",
+                      const std::string& children = "") {
+    return R"({"name": ")" + name +
+           R"(", "components": [{"type": "UIInteractiveManager", "AutoPlayFirst": false})" + components +
+           R"(], "children": [{"name": "Step", "components": [{"type": "DelayOneTime", "delayTime": 1000}]})" +
            children + "]}";
 }
 
@@ -34,27 +36,32 @@ std::string List(const std::string& parent, int n) {
 std::string Stage(int grilled) {
     std::string raw, done;
     for (int i = 0; i < 4; ++i) raw += std::string(i ? ", " : "") + Sequenced("R" + std::to_string(i));
-    for (int i = 0; i < grilled; ++i) done += std::string(i ? ", " : "") + R"({"name": "G)" + std::to_string(i) + "\"}";
+    for (int i = 0; i < grilled; ++i)
+        done += std::string(i ? ", " : "") + R"({"name": "G)" + std::to_string(i) + "\"}";
     return R"({"name": "Grill", "components": [{"type": "KaoYuManager",
             "panStart": {"path": "Canvas/PanStart", "type": "ViewItemDisplay"},
             "panFinish": {"path": "Canvas/PanFinish", "type": "ViewItemDisplay"},
             "kaoJia": {"path": "Canvas/KaoJia", "type": "ViewItemDisplay"},
             "chuan": {"path": "Canvas/Chuan", "type": "KaoYuCtrl"}, "finishMessage": {"TargetGO": "Canvas/Next"}}]},
         {"name": "PanStart", "components": [{"type": "ViewItemDisplay"},
-            {"type": "PanStartCtrl", "items": [)" + List("Canvas/PanStart/R", 4) + R"(]}], "children": [)" + raw + R"(]},
+            {"type": "PanStartCtrl", "items": [)" +
+           List("Canvas/PanStart/R", 4) + R"(]}], "children": [)" + raw + R"(]},
         {"name": "PanFinish", "components": [{"type": "ViewItemDisplay"},
-            {"type": "PanFinishCtrl", "items": [)" + List("Canvas/PanFinish/G", grilled) + R"(]}],
-         "children": [)" + done + R"(]},
+            {"type": "PanFinishCtrl", "items": [)" +
+           List("Canvas/PanFinish/G", grilled) + R"(]}],
+         "children": [)" +
+           done + R"(]},
         {"name": "KaoJia", "components": [{"type": "ViewItemDisplay"}]},
         {"name": "SliderView", "components": [{"type": "ViewItemDisplay"}],
          "children": [{"name": "Bar", "components": [{"type": "Slider"}]}]},
-        )" + Sequenced("Chuan", R"(, {"type": "KaoYuCtrl", "shu": "Canvas/Chuan/Shu",
+        )" +
+           Sequenced("Chuan", R"(, {"type": "KaoYuCtrl", "shu": "Canvas/Chuan/Shu",
             "sliderView": {"path": "Canvas/SliderView", "type": "ViewItemDisplay"},
             "slider": {"path": "Canvas/SliderView/Bar", "type": "Slider"},
             "panStartCtrl": {"path": "Canvas/PanStart", "type": "PanStartCtrl"},
             "panFinishCtrl": {"path": "Canvas/PanFinish", "type": "PanFinishCtrl"},
             "kaoYuManager": {"path": "Canvas/Grill", "type": "KaoYuManager"}})",
-                           R"(, {"name": "Shu", "components": [{"type": "CanvasGroup", "alpha": 0}]})") +
+                     R"(, {"name": "Shu", "components": [{"type": "CanvasGroup", "alpha": 0}]})") +
            R"(, {"name": "Next", "components": [{"type": "CallRecorder"}]})";
 }
 

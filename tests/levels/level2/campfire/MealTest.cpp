@@ -20,7 +20,8 @@ using seaside::TriggerActivation;
 std::string Person(const std::string& name, const std::string& extra = "") {
     const std::string p = "Canvas/" + name;
     return R"({"name": ")" + name + R"(", "layer": "People", "components": [{"type": "ViewItemDisplay"},
-        {"type": "PeopleEatFish", "display": ")" + p + R"(/Wait", "Anim": ")" + p + R"(/Eat"})" + extra + R"(],
+        {"type": "PeopleEatFish", "display": ")" +
+           p + R"(/Wait", "Anim": ")" + p + R"(/Eat"})" + extra + R"(],
         "children": [{"name": "Wait"}, {"name": "Eat"}]})";
 }
 

@@ -23,11 +23,16 @@ std::string Hidden(const std::string& name) {
 std::string Skewer(const std::string& root, const std::string& finishTarget, const std::string& finishName) {
     const std::string s = root + "/Skewer";
     return R"({"name": "Skewer", "components": [{"type": "ViewDisplay"}, {"type": "CanvasGroup"},
-        {"type": "YuChuan", "yu0": ")" + s + R"(/Y0", "yu1": ")" + s + R"(/Y1", "yu2": ")" + s + R"(/Y2",
-         "yu3": ")" + s + R"(/Y3", "yuInPan0": ")" + s + R"(/PanZi/I0", "yuInPan1": ")" + s + R"(/PanZi/I1",
-         "yuInPan2": ")" + s + R"(/PanZi/I2", "qian1": ")" + s + R"(/Q1", "qian2": ")" + s + R"(/Q2",
-         "panZi": {"path": ")" + s + R"(/PanZi", "type": "ViewItemDisplay"},
-         "finishMessage": {"TargetGO": ")" + finishTarget + R"(", "MessageName": ")" + finishName + R"("}}],
+        {"type": "YuChuan", "yu0": ")" +
+           s + R"(/Y0", "yu1": ")" + s + R"(/Y1", "yu2": ")" + s + R"(/Y2",
+         "yu3": ")" +
+           s + R"(/Y3", "yuInPan0": ")" + s + R"(/PanZi/I0", "yuInPan1": ")" + s + R"(/PanZi/I1",
+         "yuInPan2": ")" +
+           s + R"(/PanZi/I2", "qian1": ")" + s + R"(/Q1", "qian2": ")" + s + R"(/Q2",
+         "panZi": {"path": ")" +
+           s + R"(/PanZi", "type": "ViewItemDisplay"},
+         "finishMessage": {"TargetGO": ")" +
+           finishTarget + R"(", "MessageName": ")" + finishName + R"("}}],
         "children": [{"name": "Y0"}, {"name": "Y1"}, {"name": "Y2"}, {"name": "Y3"}, {"name": "Q1"},
                      {"name": "Q2", "active": false},
                      {"name": "PanZi", "components": [{"type": "ViewItemDisplay", "HideAtStart": false}],
@@ -44,10 +49,13 @@ std::string Stage(int plates) {
         places += std::string(i ? ", " : "") + Hidden("P" + std::to_string(i));
     }
     return R"({"name": "Yu", "components": [{"type": "ViewDisplay"},
-        {"type": "FishCookingManager", "skewerTemplate": "Canvas/Yu/Skewer", "panYus": [)" + panYus + R"(],
+        {"type": "FishCookingManager", "skewerTemplate": "Canvas/Yu/Skewer", "panYus": [)" +
+           panYus + R"(],
          "panFinish": "Canvas/PanFinish", "finishMessage": {"TargetGO": "Canvas/Next"}}],
-        "children": [)" + Skewer("Canvas/Yu", "Canvas/Yu", "ShowPanYu") + R"(]},
-        {"name": "Plate", "children": [)" + places + R"(]},
+        "children": [)" +
+           Skewer("Canvas/Yu", "Canvas/Yu", "ShowPanYu") + R"(]},
+        {"name": "Plate", "children": [)" +
+           places + R"(]},
         {"name": "PanFinish", "components": [{"type": "CallRecorder"}]},
         {"name": "Next", "components": [{"type": "CallRecorder"}]})";
 }
@@ -140,7 +148,8 @@ TEST_F(SkewerTest, EachPieceShowsOnTheStickAndWakesItsPlatePiece) {
                      R"(, {"name": "Next", "components": [{"type": "CallRecorder"}]})"));
     EXPECT_FLOAT_EQ(Alpha("Canvas/Skewer/PanZi"), 0.0f);  // when created
     Step();
-    for (const char* p : {"Y0", "Y1", "Y2", "Y3"}) EXPECT_FLOAT_EQ(Alpha(std::string("Canvas/Skewer/") + p), 0.0f);
+    for (const char* p : {"Y0", "Y1", "Y2", "Y3"})
+        EXPECT_FLOAT_EQ(Alpha(std::string("Canvas/Skewer/") + p), 0.0f);
     int shown = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);
