@@ -7,8 +7,7 @@ class TypeRegistry;
 
 namespace seaside {
 
-/// Registers the campfire and meal components of the second level with their scene-data fields and callable
-/// methods.
+/// Registers the campfire and meal components of the second level with their scene-data fields and callable methods.
 void RegisterLevel2Campfire(sea::TypeRegistry& r);
 
 }  // namespace seaside
