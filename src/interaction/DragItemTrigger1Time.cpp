@@ -71,6 +71,12 @@ void DragItemTrigger1Time::Play() {
 void DragItemTrigger1Time::Action() {
     DragItem* item = dragItem();
     if (!item) return;
+    if (dropping_) {
+        sea::Log::Warning("DragItemTrigger1Time '" + GetNode().Name() +
+                          "': Action while a drop is under way; ignored");
+        return;
+    }
+    dropping_ = true;
     item->ActionStart();  // frozen through the slide and the fade
     item->MoveTo(triggerPos.Get(), kSlideSeconds, true);
     sea::Ref<DragItemTrigger1Time> self(this);
@@ -88,6 +94,7 @@ void DragItemTrigger1Time::FadeOut() {
 }
 
 void DragItemTrigger1Time::DropDone() {
+    dropping_ = false;
     actionMsg.SendMessage();
     triggerEvent.Invoke();
     sea::Ref<DragItemTrigger1Time> self(this);

@@ -41,7 +41,8 @@ class DragItemTrigger1Time : public sea::Component {
     void ChangeTarget(sea::Node* target);
     /// Shows the node's ViewItemDisplay and activates the item 0.5 s later, else at once.
     void Play();
-    /// One drop into the slot (on a hit of the item's trigger).
+    /// One drop into the slot (on a hit of the item's trigger); ignored (with a warning) while a
+    /// drop is under way, so a hit wired to Action in scene data as well does not drop twice.
     void Action();
     /// Calls `action` after 2.5 s.
     void ShowMark(std::function<void()> action);
@@ -54,6 +55,7 @@ class DragItemTrigger1Time : public sea::Component {
   private:
     void FadeOut();
     void DropDone();
+    bool dropping_ = false;  // from the hit to the end of the fade
     bool subscribed_ = false;
 };
 

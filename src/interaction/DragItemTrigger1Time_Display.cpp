@@ -64,6 +64,12 @@ void DragItemTrigger1Time_Display::Play() {
 void DragItemTrigger1Time_Display::Action() {
     DragItem* item = Item();
     if (!item) return;
+    if (dropping_) {
+        sea::Log::Warning("DragItemTrigger1Time_Display '" + GetNode().Name() +
+                          "': Action while a drop is under way; ignored");
+        return;
+    }
+    dropping_ = true;
     item->ActionStart();  // frozen through the slide and the fade
     item->MoveTo(triggerPos.Get(), kSlideSeconds, true);
     sea::Ref<DragItemTrigger1Time_Display> self(this);
@@ -90,6 +96,7 @@ void DragItemTrigger1Time_Display::DropDone() {
     const auto finCopy = std::make_shared<sea::SceneEvent>(finEvent);
     sea::Ref<DragItemTrigger1Time_Display> self(this);
 
+    dropping_ = false;
     actionMsg.SendMessage();
     triggerEvent.Invoke();
     if (self) {

@@ -52,7 +52,7 @@ class DragItemTrigger1Time_Display : public sea::Component {
     void ChangeTarget(sea::Node* target);
     /// Shows the node's ViewItemDisplay and activates the item 0.8 s later, else at once.
     void Play();
-    /// The drop into the slot.
+    /// The drop into the slot; ignored (with a warning) while a drop is under way.
     void Action();
     /// Raises finEvent.
     void Finish() { finEvent.Invoke(); }
@@ -68,6 +68,7 @@ class DragItemTrigger1Time_Display : public sea::Component {
     DragItem* Item();
     void FadeOut();
     void DropDone();
+    bool dropping_ = false;  // from the hit to the end of the fade
     sea::Ref<DragItem> dragItem_;
 };
 

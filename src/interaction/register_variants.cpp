@@ -15,8 +15,8 @@
 #include "interaction/RepeatedlyDragItemToChange.h"
 #include "interaction/TargetPos.h"
 #include "platform/fx/ParticleSystem.h"
-#include "shell/ProgressBar.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "shell/ProgressBar.h"
 
 namespace seaside {
 

@@ -97,8 +97,9 @@ class RubbingTest : public VariantTest {
   protected:
     bool LoadRub(const std::string& triggerFields, const std::string& slot, const std::string& slot2 = "") {
         SceneParts p;
-        p.itemComponents = R"({"type": "ItemActionTrigger", "is1Time1Target": false, "isShowGuide": false, )" +
-                           triggerFields + "}";
+        p.itemComponents =
+            R"({"type": "ItemActionTrigger", "is1Time1Target": false, "isShowGuide": false, )" +
+            triggerFields + "}";
         p.slotComponents = slot;
         p.slot2Components = slot2;
         return Load(p);

@@ -26,10 +26,11 @@ class DragItemTrigger1TimeTest : public VariantTest {
   protected:
     bool LoadDrop(const std::string& dropFields, bool launcher) {
         SceneParts p;
-        p.itemComponents = R"({"type": "ItemActionTrigger", "targetTrans": ["Canvas/Slot"], "isShowGuide": false},
+        p.itemComponents =
+            R"({"type": "ItemActionTrigger", "targetTrans": ["Canvas/Slot"], "isShowGuide": false},
             {"type": "DragItemTrigger1Time", "triggerPos": "Canvas/Slot", "fadeTime": 0.3,
              "actionMsg": {"TargetGO": "Canvas/Probe", "MessageName": "Play"})" +
-                           (dropFields.empty() ? "" : ", " + dropFields) + "}";
+            (dropFields.empty() ? "" : ", " + dropFields) + "}";
         p.slotComponents = launcher ? kLauncher : "";
         if (!Load(p)) return false;
         Item()->finEvent.AddListener([] { Record().push_back("itemFin"); });
@@ -125,6 +126,21 @@ TEST_F(DragItemTrigger1TimeTest, HowTheLastDropLeavesTheItem) {
     }
 }
 
+TEST_F(DragItemTrigger1TimeTest, AHitAlsoWiredToActionInSceneDataDropsOnce) {
+    SceneParts p;
+    p.itemComponents = R"({"type": "ItemActionTrigger", "targetTrans": ["Canvas/Slot"], "isShowGuide": false,
+        "triggerEvent": [{"target": "Canvas/Shelf/Item", "component": "DragItemTrigger1Time", "method": "Action"}]},
+        {"type": "DragItemTrigger1Time", "triggerPos": "Canvas/Slot", "fadeTime": 0.3, "triggerTime": 2,
+         "actionMsg": {"TargetGO": "Canvas/Probe", "MessageName": "Play"}})";
+    ASSERT_TRUE(Load(p));
+    CarryTo(Aim("Canvas/Slot"));
+    StepSeconds(1.0);
+    EXPECT_EQ(Count("msg"), 1);
+    EXPECT_EQ(Get<DragItemTrigger1Time>("Canvas/Shelf/Item")->triggerTime, 1);
+    EXPECT_TRUE(Logs().Contains("Action while a drop is under way; ignored"));
+    Release(Aim("Canvas/Slot"));
+}
+
 TEST_F(DragItemTrigger1TimeTest, WithoutADragItemItLogsAndNeverActs) {
     SceneParts p;
     p.extraNodes = R"({"name": "Loose", "components": [{"type": "DragItemTrigger1Time"}]})";
@@ -138,14 +154,15 @@ class DragItemTrigger1TimeDisplayTest : public VariantTest {
   protected:
     bool LoadDisplay(const std::string& fields, bool launcher) {
         SceneParts p;
-        p.itemComponents = R"({"type": "ItemActionTrigger", "targetTrans": ["Canvas/Slot"], "isShowGuide": false,
+        p.itemComponents =
+            R"({"type": "ItemActionTrigger", "targetTrans": ["Canvas/Slot"], "isShowGuide": false,
              "triggerEvent": [{"target": "Canvas/Shelf/Item", "component": "DragItemTrigger1Time_Display",
                                "method": "Action"}]},
             {"type": "DragItemTrigger1Time_Display", "triggerPos": "Canvas/Slot", "fadeTime": 0.3,
              "goNew": "Canvas/New", "goHide": "Canvas/Old", "liZi": "Canvas/Fx", "guide": "Canvas/Guide",
              "actionMsg": {"TargetGO": "Canvas/Probe", "MessageName": "Play"},
              "finEvent": [{"target": "Canvas/Probe", "method": "Note", "arg": "displayFin"}])" +
-                           (fields.empty() ? "" : ", " + fields) + "}";
+            (fields.empty() ? "" : ", " + fields) + "}";
         p.slotComponents = launcher ? kLauncher : "";
         p.extraNodes = R"({"name": "New"}, {"name": "Old"}, {"name": "Guide"},
             {"name": "Fx", "active": false, "components": [{"type": "ParticleSystem", "playOnAwake": false}]})";

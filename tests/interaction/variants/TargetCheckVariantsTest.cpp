@@ -15,7 +15,8 @@ using seaside::ItemActionTrigger4;
 
 template <class T>
 void RecordHits(T* trigger) {
-    trigger->triggerEvent.AddListener([](sea::Node* n) { Record().push_back("hit:" + (n ? n->Name() : "?")); });
+    trigger->triggerEvent.AddListener(
+        [](sea::Node* n) { Record().push_back("hit:" + (n ? n->Name() : "?")); });
 }
 
 class ItemActionTrigger2Test : public VariantTest {
@@ -48,18 +49,18 @@ TEST_F(ItemActionTrigger2Test, ReachHasNoOneShotWideningAndOrderCounts) {
         const char* name;
         const char* fields;
         const char* aimAt;
-        float offsetWorld;  // horizontal distance of the check point from the aimed slot
+        float offsetWorld;     // horizontal distance of the check point from the aimed slot
         const char* expected;  // the hit, or "" for none
     };
     const Case cases[] = {
         {"just inside 0.5", R"("targetTrans": ["Canvas/Slot"])", "Canvas/Slot", 0.45f, "hit:Slot"},
         {"inside the one-shot 0.75 only", R"("targetTrans": ["Canvas/Slot"])", "Canvas/Slot", 0.6f, ""},
-        {"in order, second in reach", R"("targetTrans": ["Canvas/Slot2", "Canvas/Slot"], "IsTriggerInOrder": true)",
-         "Canvas/Slot", 0, ""},
+        {"in order, second in reach",
+         R"("targetTrans": ["Canvas/Slot2", "Canvas/Slot"], "IsTriggerInOrder": true)", "Canvas/Slot", 0, ""},
         {"any order, second in reach", R"("targetTrans": ["Canvas/Slot2", "Canvas/Slot"])", "Canvas/Slot", 0,
          "hit:Slot"},
-        {"both in reach: the earlier wins", R"("targetTrans": ["Canvas/Slot2", "Canvas/Slot"], "distance": 400)",
-         "Canvas/Slot", 0, "hit:Slot2"},
+        {"both in reach: the earlier wins",
+         R"("targetTrans": ["Canvas/Slot2", "Canvas/Slot"], "distance": 400)", "Canvas/Slot", 0, "hit:Slot2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,8 +89,8 @@ TEST_F(ItemActionTrigger2Test, ArmingAsksEveryTargetForItsOwnGuide) {
     sea::Engine::Get().Destroy(*Find("Canvas/Probe"));
     Step();
     CarryTo(Aim("Canvas/Shelf/Item") + sea::Vec2{0, 100});
-    EXPECT_EQ(Count("guide:Slot"), 1);  // Slot2 has no receiver: nothing, and no complaint
-    EXPECT_TRUE(guideAt.empty());       // the tutorial guide is not used
+    EXPECT_EQ(Count("guide:Slot"), 1);             // Slot2 has no receiver: nothing, and no complaint
+    EXPECT_TRUE(guideAt.empty());                  // the tutorial guide is not used
     EXPECT_EQ(Trigger()->targetTrans.size(), 3u);  // the missing entry is kept
     EXPECT_TRUE(Trigger()->isActive);
 }
@@ -108,7 +109,8 @@ class ItemActionTrigger4Test : public VariantTest {
 };
 
 TEST_F(ItemActionTrigger4Test, AHitUsesTheTargetUpAndFreezesTheItemUntilContinue) {
-    ASSERT_TRUE(LoadTrigger(R"("targetTrans": ["Canvas/Slot", "Canvas/Slot2"])", R"({"type": "DragItemAnimLauncher"})"));
+    ASSERT_TRUE(LoadTrigger(R"("targetTrans": ["Canvas/Slot", "Canvas/Slot2"])",
+                            R"({"type": "DragItemAnimLauncher"})"));
     CarryTo(Aim("Canvas/Slot"));
     EXPECT_EQ(Count("hit:Slot"), 1);
     EXPECT_TRUE(Logs().Contains("targetName:Slot"));

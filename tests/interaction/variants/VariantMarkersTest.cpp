@@ -69,11 +69,12 @@ TEST_F(VariantMarkersTest, EveryComponentLoadsWithAllItsFieldsAndOffersItsOperat
     ASSERT_TRUE(Load(p));
     const sea::Node& all = *Find("Canvas/All");
     for (const char* op : {"SetActive", "Setdeactive", "ShowGuide", "ContinueCtrl", "ActionStart", "AddPoint",
-                           "Action1Time", "Anim1Time", "Play", "ValueChange", "Finish", "AnimPlay", "AnimStop",
-                           "ItemAnimPlay", "ItemAnimStop"})
+                           "Action1Time", "Anim1Time", "Play", "ValueChange", "Finish", "AnimPlay",
+                           "AnimStop", "ItemAnimPlay", "ItemAnimStop"})
         EXPECT_TRUE(sea::HasMethod(all, op)) << op;
     const sea::Node& drops = *Find("Canvas/Drops");
-    for (const char* op : {"ChangeTarget", "Play", "Action", "ShowMark", "ShowGuideLoop", "HideGuideLoop", "Finish"})
+    for (const char* op :
+         {"ChangeTarget", "Play", "Action", "ShowMark", "ShowGuideLoop", "HideGuideLoop", "Finish"})
         EXPECT_TRUE(sea::HasMethod(drops, op)) << op;
     EXPECT_TRUE(sea::HasMethod(Item()->GetNode(), "Check1Time"));  // ItemActionTrigger2 inherits the base's
     sea::SendMessage(*Find("Canvas/All"), "Finish");
