@@ -15,6 +15,7 @@ namespace seaside {
 
 class DragBtn : public sea::Component {
   public:
+    /// Following the finger.
     bool isActive = false;
     /// World position at its first frame.
     sea::Vec3 defPos{};
@@ -22,6 +23,7 @@ class DragBtn : public sea::Component {
     /// What the copy stands for (the clothes id).
     int id = 0;
     MyTriggerCheck myTriggerCheck;
+    /// The group ClearGroup removes it with.
     std::string groupId;
 
     /// Every live copy; entries of destroyed copies read empty until ClearGroup drops them.

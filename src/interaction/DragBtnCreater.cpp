@@ -22,14 +22,16 @@ void DragBtnCreater::OnFirstFrame() {
 void DragBtnCreater::CreateDragBtn() {
     sea::Node* original = prefab.Get();
     if (!original) {
-        sea::Log::Error("DragBtnCreater on '" + GetNode().Path() + "': no node to copy (no child \"Prefab\")");
+        sea::Log::Error("DragBtnCreater on '" + GetNode().Path() +
+                        "': no node to copy (no child \"Prefab\")");
         return;
     }
     sea::Canvas* canvas = GetNode().GetComponentInParent<sea::Canvas>();
     sea::Node* parent = canvas ? &canvas->GetNode() : GetNode().Parent();
     sea::Node* copy = sea::Instantiate(*original, parent, false);
     if (!copy) {
-        sea::Log::Error("DragBtnCreater on '" + GetNode().Path() + "': the copy of '" + original->Name() + "' failed");
+        sea::Log::Error("DragBtnCreater on '" + GetNode().Path() + "': the copy of '" + original->Name() +
+                        "' failed");
         return;
     }
     copy->SetActive(true);

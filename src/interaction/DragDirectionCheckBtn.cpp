@@ -10,8 +10,8 @@
 namespace seaside {
 
 namespace {
-constexpr float kDeadZone = 5;    // pixels before a press counts as a pull
-constexpr float kCeiling = 100;   // pixels beyond which a pull is not classified
+constexpr float kDeadZone = 5;   // pixels before a press counts as a pull
+constexpr float kCeiling = 100;  // pixels beyond which a pull is not classified
 }  // namespace
 
 void DragDirectionCheckBtn::OnFirstFrame() {
@@ -49,9 +49,12 @@ void DragDirectionCheckBtn::OnTick() {
 void DragDirectionCheckBtn::Decide(sea::Vec2 d) {
     const float ax = std::fabs(d.x), ay = std::fabs(d.y);
     bool horizontal;
-    if (HorizontalEventCount > 0 && VerticalEventCount == 0) horizontal = 2 * ax > ay;
-    else if (VerticalEventCount > 0 && HorizontalEventCount == 0) horizontal = ax > 2 * ay;
-    else horizontal = ax > ay;
+    if (HorizontalEventCount > 0 && VerticalEventCount == 0)
+        horizontal = 2 * ax > ay;
+    else if (VerticalEventCount > 0 && HorizontalEventCount == 0)
+        horizontal = ax > 2 * ay;
+    else
+        horizontal = ax > ay;
     mouseMoveCheck = false;
     // A listener may destroy this button or the list: only copies are read after raising.
     sea::Ref<sea::ScrollRect> scroll = scrollRect;

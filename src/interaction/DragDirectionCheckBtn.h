@@ -18,6 +18,7 @@ namespace seaside {
 
 class DragDirectionCheckBtn : public sea::Component {
   public:
+    /// Raised once per press when the pull is sideways / up-and-down.
     sea::SceneEvent HorizontalEvent;
     sea::SceneEvent VerticalEvent;
     /// Listeners added through AddHorizontalListener / AddVerticalListener.
@@ -27,12 +28,14 @@ class DragDirectionCheckBtn : public sea::Component {
     bool mouseMoveCheck = false;
     /// Mouse position at the press, pixels.
     sea::Vec3 mouseStartPos{};
+    /// The scroll view among the parents, or empty.
     sea::Ref<sea::ScrollRect> scrollRect;
     /// The scroll view's directions enabled at the first frame.
     bool checkVertical = false;
     bool checkHorizontal = false;
     /// Not read.
     bool StartDrag = false;
+    /// A press on the node is still held.
     bool isPointerDown = false;
 
     /// Finds the scroll view among the parents and remembers its directions.
@@ -50,6 +53,7 @@ class DragDirectionCheckBtn : public sea::Component {
     void AddVerticalListener(std::function<void()> listener);
     /// No decision for the rest of this press.
     void CheckEnd();
+    /// Switches the scroll view's vertical or horizontal scrolling (at once, even mid-drag).
     void ScrollRectVerticalEnable(bool value);
     void ScrollRectHorizontalEnable(bool value);
 

@@ -13,9 +13,11 @@ class UIDragFSM;
 
 class DragOneTime : public UIInteractiveItem {
   public:
+    /// The place to drag This to.
     sea::Ref<sea::Node> targetPosGO;
     /// World units; 0 or less takes the target's UI width as it is.
     float targetDistance = 0;
+    /// The drag component of This (added by Init when missing).
     sea::Ref<UIDragFSM> dragFSM;
     sea::TweenRef tweener;
     /// True until the place is reached.

@@ -21,10 +21,12 @@ class EyeFollowMouse : public sea::Component {
     float yMax = 0;
     /// The resting anchored position.
     sea::Vec2 defsultPos{};
+    /// The nearest parent canvas, found at the first frame.
     sea::Ref<sea::Canvas> canvas;
 
     /// Finds the nearest parent canvas ("Missing Canvas" when none; the pupil then stays still).
     void OnFirstFrame() override;
+    /// Looks towards the held pointer, or rests.
     void OnTick() override;
 };
 

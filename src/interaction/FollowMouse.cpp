@@ -180,7 +180,8 @@ void FollowMouse::TriggerCheck() {
 void FollowMouse::TriggerCheck(sea::Vec3 position) {
     sea::LayerMask mask = sea::LayerMask::DefaultQueryLayers();
     if (targetTriggers.empty() && !castLayerMask.IsEmpty()) mask = castLayerMask;
-    const std::vector<sea::Collider2D*> found = sea::Physics2D::OverlapPointAll({position.x, position.y}, mask);
+    const std::vector<sea::Collider2D*> found =
+        sea::Physics2D::OverlapPointAll({position.x, position.y}, mask);
     // Activations may destroy colliders or this step: hold everything weakly.
     std::vector<sea::Ref<sea::Collider2D>> hits(found.begin(), found.end());
     sea::Ref<FollowMouse> me(this);

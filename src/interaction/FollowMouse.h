@@ -26,38 +26,56 @@ class TriggerActivation;
 
 class FollowMouse : public UIInteractiveItem {
   public:
+    /// The place to reach (distance mode).
     sea::Ref<sea::Node> targetPosGO;
+    /// Several places; the first one within reach becomes targetPosGO.
     std::vector<sea::Ref<sea::Node>> targetPosGOArray;
     /// Reach radius in world units; 0 or less, or 100, takes it from the target's width.
     float targetDistance = -1;
+    /// This follows the finger.
     bool isDraging = false;
+    /// Following is paused while a reaction runs.
     bool inAction = false;
     FollowStartType followStartType = FollowStartType::AutoStart;
+    /// Sent when the place is reached.
     MyMessage actionMessage;
+    /// Sent when the finger is lifted, unless NotCancel.
     MyMessage cancelMessage;
     bool NotCancel = false;
+    /// Lifting the finger puts This back at local position zero.
     bool positionResetWhenUntouch = false;
+    /// Trigger mode (colliders under Point) instead of distance mode.
     bool isTriggerCheck = false;
+    /// The point checked in trigger mode; This when unset.
     sea::Ref<sea::Node> Point;
+    /// A single target, copied into targetTriggers when that is empty.
     sea::Ref<sea::Node> targetTrigger;
+    /// The accepted targets; empty: any node with a TriggerActivation.
     std::vector<sea::Ref<sea::Node>> targetTriggers;
     /// Searched when targetTriggers is empty; empty: the default layers.
     sea::LayerMask castLayerMask{};
+    /// Pause of following after each hit; 0 for none.
     float InTriggerWaitTime = 0;
+    /// Sent while over a target, at most every triggerMessageSendInterval().
     MyMessage InTriggerMessage;
+    /// Sent on every check that finds no target.
     MyMessage OutTriggerMessage;
+    /// Ten InTriggerMessage sends end the step.
     bool useTriggerValue = false;
+    /// Seconds of rubbing the ten messages take at the least.
     float triggerDurationTime = 1;
     float lastSendTime = 0;
     /// Rub progress; a 32-bit float so that ten steps of 0.1 reach 1.
     float triggerValue = 0;
     /// Resource path of the effect made while rubbing; empty for none.
     std::string triggerEffect;
+    /// Where effects appear; the component's own node when unset.
     sea::Ref<sea::Node> triggerExportPoint;
     float triggerEffectLife = 5;
     float triggerEffectCreateInterval = 0.5f;
     float lastCreateTime = 0;
     std::string triggerSound;
+    /// A refusal shake of This every 5 s while nobody touches.
     bool ShakeWhenWait = false;
     sea::Ref<sea::Canvas> mCanvas;
     sea::TweenRef tweener;
@@ -75,6 +93,7 @@ class FollowMouse : public UIInteractiveItem {
     void NextStep() override;
     /// Idle shake, following, release handling and the movement-gated checks.
     void OnTick() override;
+    /// Stops listening to the press relay.
     void OnDestroyed() override;
 
     /// Sends cancelMessage.

@@ -14,5 +14,6 @@ enum class FollowStartType : int32_t { AutoStart = 0, ClickStart = 1 };
 template <>
 struct sea::EnumNames<seaside::FollowStartType> {
     using F = seaside::FollowStartType;
-    static constexpr std::pair<const char*, F> entries[] = {{"AutoStart", F::AutoStart}, {"ClickStart", F::ClickStart}};
+    static constexpr std::pair<const char*, F> entries[] = {{"AutoStart", F::AutoStart},
+                                                            {"ClickStart", F::ClickStart}};
 };

@@ -9,6 +9,7 @@ namespace seaside {
 
 class TouchAreaBase : public sea::Component {
   public:
+    /// A press on the node is held.
     bool isStartTouch = false;
     /// Mouse position at the last report, pixels.
     sea::Vec3 lastTouchPosition{};
@@ -17,12 +18,16 @@ class TouchAreaBase : public sea::Component {
     /// Raised with the movement since the last report.
     MyTouchEvent OnTouch;
 
+    /// Starts reporting from the mouse position of the press.
     void OnPointerDown(sea::PointerEventData& data) override;
     /// Reaches the node that took the press, wherever the release happens.
     void OnPointerUp(sea::PointerEventData& data) override;
     /// Reports the movement while touched.
     void OnTick() override;
-    unsigned PointerHandlerMask() const override { return sea::PointerHandler::Down | sea::PointerHandler::Up; }
+    /// Handles press and release only.
+    unsigned PointerHandlerMask() const override {
+        return sea::PointerHandler::Down | sea::PointerHandler::Up;
+    }
 };
 
 }  // namespace seaside

@@ -15,7 +15,8 @@ void UIDragFSM::OnFirstFrame() {
     sea::Node& node = GetNode();
     if (TopLayerWhenDrag) {
         parentTran = sea::Ref<sea::Node>(node.Parent());
-        if (node.Parent()) parentCanvas = sea::Ref<sea::Canvas>(node.Parent()->GetComponentInParent<sea::Canvas>());
+        if (node.Parent())
+            parentCanvas = sea::Ref<sea::Canvas>(node.Parent()->GetComponentInParent<sea::Canvas>());
     }
     if (!mainGO) mainGO = sea::Ref<sea::Node>(&node);
     if (UseStartPos) {
@@ -66,8 +67,10 @@ void UIDragFSM::TriggerCheck() {
 }
 
 void UIDragFSM::TriggerCheck(sea::Vec3 position) {
-    const sea::LayerMask mask = castLayerMask.IsEmpty() ? sea::LayerMask::DefaultQueryLayers() : castLayerMask;
-    const std::vector<sea::Collider2D*> found = sea::Physics2D::OverlapPointAll({position.x, position.y}, mask);
+    const sea::LayerMask mask =
+        castLayerMask.IsEmpty() ? sea::LayerMask::DefaultQueryLayers() : castLayerMask;
+    const std::vector<sea::Collider2D*> found =
+        sea::Physics2D::OverlapPointAll({position.x, position.y}, mask);
     for (sea::Collider2D* c : found) {
         if (auto* ta = c->GetNode().GetComponent<TriggerActivation>()) {
             ta->Activation(position, mainGO ? mainGO.Get() : &GetNode());

@@ -20,6 +20,7 @@ namespace seaside {
 class UIDragFSM : public sea::Component {
   public:
     bool isDraging = false;
+    /// When to check: on each drag event, at the drop, every frame while dragged.
     bool isTriggerWithDraging = false;
     bool isTriggerWithDragEnd = false;
     bool isTriggerWithHover = false;
@@ -27,13 +28,17 @@ class UIDragFSM : public sea::Component {
     sea::Ref<sea::Node> Point;
     /// Passed to the activated trigger; the node when unset.
     sea::Ref<sea::Node> mainGO;
+    /// While dragged, the node sits under parentCanvas; it returns to parentTran at the drop.
     bool TopLayerWhenDrag = false;
     sea::Ref<sea::Node> parentTran;
     sea::Ref<sea::Canvas> parentCanvas;
+    /// The drop puts the node back at defaultPos.
     bool ResetPosWhenDragEnd = false;
+    /// defaultPos is taken from the node at its first frame.
     bool UseStartPos = false;
     /// The home anchored position (x, y).
     sea::Vec3 defaultPos{};
+    /// Following the pointer without drag events, until the release.
     bool followMouse = false;
     /// Searched by the checks; empty: the default layers.
     sea::LayerMask castLayerMask{};
@@ -42,7 +47,9 @@ class UIDragFSM : public sea::Component {
     void OnFirstFrame() override;
     /// Hover checks while dragged; following without drag events.
     void OnTick() override;
+    /// Rises to the canvas when asked to.
     void OnBeginDrag(sea::PointerEventData& data) override;
+    /// Follows the pointer; checks when asked to.
     void OnDrag(sea::PointerEventData& data) override;
     /// Back to the parent and home as configured, then the drop check where it was dropped.
     void OnEndDrag(sea::PointerEventData& data) override;
@@ -53,6 +60,7 @@ class UIDragFSM : public sea::Component {
 
     /// Follows the pointer until it is released.
     void FollowMouseStart() { followMouse = true; }
+    /// Stops following.
     void FollowMouseEnd() { followMouse = false; }
     /// Checks Point (or the node).
     void TriggerCheck();

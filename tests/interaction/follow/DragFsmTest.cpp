@@ -158,13 +158,11 @@ TEST_F(DragFsmTest, DragOneTimeWithoutAPlaceSaysSoAndNeverCompletes) {
 
 TEST_F(DragFsmTest, DragOneTimeTakesTheTargetWidthAsItIsWhenNoRadiusIsGiven) {
     // Unlike the follow step, the width is not scaled to world units: scenes give a radius.
-    const struct {
-        float given, expected;
-    } cases[] = {{0, 200}, {-1, 200}, {1.5f, 1.5f}};
+    const struct { float given, expected; } cases[] = {{0, 200}, {-1, 200}, {1.5f, 1.5f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);
-        ASSERT_TRUE(LoadCanvas(Basket(R"("targetPosGO": "Canvas/Basket", "targetDistance": )" +
-                                      std::to_string(c.given))));
+        ASSERT_TRUE(LoadCanvas(
+            Basket(R"("targetPosGO": "Canvas/Basket", "targetDistance": )" + std::to_string(c.given))));
         Step();
         EXPECT_FLOAT_EQ(Get<DragOneTime>("Canvas/Box/Steps")->targetDistance, c.expected);
     }

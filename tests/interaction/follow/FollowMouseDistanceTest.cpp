@@ -41,8 +41,8 @@ class FollowMouseDistanceTest : public FollowTest {
 };
 
 TEST_F(FollowMouseDistanceTest, PressDragOntoTheGrillGlidesThereAndTheSequenceGoesOn) {
-    ASSERT_TRUE(LoadCanvas(Grilling(
-        R"("followStartType": "ClickStart", "NotCancel": true, "positionResetWhenUntouch": true)")));
+    ASSERT_TRUE(LoadCanvas(
+        Grilling(R"("followStartType": "ClickStart", "NotCancel": true, "positionResetWhenUntouch": true)")));
     Step();
     ASSERT_EQ(Manager()->currentIndex, 0);
     const sea::Vec3 home = Skewer()->Position();
@@ -78,7 +78,8 @@ TEST_F(FollowMouseDistanceTest, PressDragOntoTheGrillGlidesThereAndTheSequenceGo
 TEST_F(FollowMouseDistanceTest, ReachRadiusComesFromTheTargetWidthWhenUnsetOrAHundred) {
     const struct {
         float given, expected;
-    } cases[] = {{-1, 2}, {0, 2}, {99.95f, 2}, {100.05f, 2}, {100, 2}, {150, 150}, {99.8f, 99.8f}, {0.5f, 0.5f}};
+    } cases[] = {{-1, 2},  {0, 2},     {99.95f, 2},    {100.05f, 2},
+                 {100, 2}, {150, 150}, {99.8f, 99.8f}, {0.5f, 0.5f}};
     for (const auto& c : cases) {
         SCOPED_TRACE("targetDistance " + std::to_string(c.given));
         ASSERT_TRUE(LoadCanvas(Grilling(R"("targetDistance": )" + std::to_string(c.given))));
@@ -151,7 +152,8 @@ TEST_F(FollowMouseDistanceTest, LiftingTheFingerCancelsUnlessToldNot) {
     } cases[] = {
         {R"("positionResetWhenUntouch": true)", 1, false, false},
         {R"("positionResetWhenUntouch": true, "NotCancel": true)", 0, true, true},
-        {R"("positionResetWhenUntouch": true, "NotCancel": true, "followStartType": "ClickStart")", 0, true, false},
+        {R"("positionResetWhenUntouch": true, "NotCancel": true, "followStartType": "ClickStart")", 0, true,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);

@@ -37,7 +37,8 @@ class FollowMouseRubTest : public FollowTest {
   protected:
     void SetUp() override {
         FollowTest::SetUp();
-        WriteContent("templates/Test/Spark.json", R"({"nodes": [{"name": "Spark", "rect": {"size": [10, 10]}}]})");
+        WriteContent("templates/Test/Spark.json",
+                     R"({"nodes": [{"name": "Spark", "rect": {"size": [10, 10]}}]})");
         UseRubSound();
     }
     FollowMouse* Follow() { return Get<FollowMouse>("Canvas/Sponge/Steps"); }
@@ -53,7 +54,8 @@ class FollowMouseRubTest : public FollowTest {
     // Sparks alive under the sponge (the parent of the step's node).
     int Sparks() {
         int n = 0;
-        for (auto& c : Find("Canvas/Sponge")->Children()) n += c->Name().rfind("Spark", 0) == 0 && !c->IsDestroying();
+        for (auto& c : Find("Canvas/Sponge")->Children())
+            n += c->Name().rfind("Spark", 0) == 0 && !c->IsDestroying();
         return n;
     }
     // Rubs back and forth over the pad centre by half a world unit a frame (every frame is checked).
@@ -90,7 +92,7 @@ TEST_F(FollowMouseRubTest, RubbingSendsAtMostEveryTenthAndEndsAtTheTenthMessage)
     EXPECT_EQ(Count("Play"), 1);
     for (size_t i = 1; i < in.size(); ++i) EXPECT_GT(in[i] - in[i - 1], 0.1 - 1e-6) << i;
     EXPECT_NEAR(in.back() - in.front(), 1.0, 0.1);  // about a second of rubbing
-    EXPECT_GE(hits, 10);  // every check over the pad activates it
+    EXPECT_GE(hits, 10);                            // every check over the pad activates it
     EXPECT_FLOAT_EQ(Follow()->triggerValue, 1.0000001f);
 
     // One spark at most every half second, each gone five seconds after it appeared.
@@ -126,10 +128,10 @@ TEST_F(FollowMouseRubTest, OnlyItsOwnTargetCountsAndAnEmptyListTakesAnyActivatio
         sea::Vec3 at;
         int ins;
     } cases[] = {
-        {"", {-3, 3, 0}, 0},                                                      // the decoy is not its target
-        {"", {3, 0, 0}, 1},                                                       // the pad is
-        {R"("targetTrigger": null, "castLayerMask": "People")", {3, 0, 0}, 0},    // nothing on that layer
-        {R"("targetTrigger": null, "castLayerMask": 0)", {-3, 3, 0}, 1},          // any activation
+        {"", {-3, 3, 0}, 0},                                                    // the decoy is not its target
+        {"", {3, 0, 0}, 1},                                                     // the pad is
+        {R"("targetTrigger": null, "castLayerMask": "People")", {3, 0, 0}, 0},  // nothing on that layer
+        {R"("targetTrigger": null, "castLayerMask": 0)", {-3, 3, 0}, 1},        // any activation
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);

@@ -22,7 +22,9 @@ class FollowProbe : public sea::Component {
     void In() { Note("In"); }
     void Out() { Note("Out"); }
     void Hit(sea::Node* by) { Note("Hit:" + (by ? by->Name() : std::string("?"))); }
-    static void Note(const std::string& what) { FollowTest::Record().push_back({what, sea::Engine::Get().Time().Time()}); }
+    static void Note(const std::string& what) {
+        FollowTest::Record().push_back({what, sea::Engine::Get().Time().Time()});
+    }
 };
 
 // Stands for a person who can change clothes.
@@ -55,7 +57,8 @@ void FollowTest::SetUp() {
             .Method("Out", &FollowProbe::Out)
             .Method("Hit", &FollowProbe::Hit);
     if (!r.Find("ClothesProbe"))
-        r.Add<ClothesProbe, sea::Component>("ClothesProbe").Method("ChangeClothes", &ClothesProbe::ChangeClothes);
+        r.Add<ClothesProbe, sea::Component>("ClothesProbe")
+            .Method("ChangeClothes", &ClothesProbe::ChangeClothes);
     sea::Layers::Add("People");
     Record().clear();
 }
@@ -67,9 +70,9 @@ bool FollowTest::LoadCanvas(const std::string& canvasChildren, const std::string
        "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
                        "referenceResolution": [1920, 1080]}, {"type": "GraphicRaycaster"}],
        "children": [)" + canvasChildren +
-                         R"(]},
+                                  R"(]},
       {"name": "Probe", "components": [{"type": "FollowProbe"}]})" +
-                         (roots.empty() ? "" : ", " + roots) + "]}");
+                                  (roots.empty() ? "" : ", " + roots) + "]}");
     if (!ok) {
         std::string lines;
         for (const auto& e : TraceEvents("log")) lines += e.value("text", "") + "\n";
@@ -83,7 +86,8 @@ void FollowTest::UseRubSound() {
     std::stringstream clip;
     clip << in.rdbuf();
     WriteContent("sounds/rub.wav", clip.str());
-    WriteContent("sounds/bank.json", R"({"effects": {"rub": {"clips": ["rub.wav"], "loop": true}}, "music": {}})");
+    WriteContent("sounds/bank.json",
+                 R"({"effects": {"rub": {"clips": ["rub.wav"], "loop": true}}, "music": {}})");
     ASSERT_TRUE(sea::AudioSystem::Instance().LoadBank());
 }
 

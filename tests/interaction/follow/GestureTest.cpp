@@ -132,8 +132,10 @@ TEST_F(GestureTest, ClearGroupDestroysOneGroupAndDropsEntriesWhoseCopyIsGone) {
     std::string nodes;
     const char* groups[] = {"a", "b", "a", "c"};
     for (int i = 0; i < 4; ++i)
-        nodes += std::string(i ? ", " : "") + R"({"name": "B)" + std::to_string(i) + R"(", "rect": {"size": [50, 50]},
-            "components": [{"type": "DragBtn", "groupId": ")" + groups[i] + R"("}]})";
+        nodes += std::string(i ? ", " : "") + R"({"name": "B)" + std::to_string(i) +
+                 R"(", "rect": {"size": [50, 50]},
+            "components": [{"type": "DragBtn", "groupId": ")" +
+                 groups[i] + R"("}]})";
     ASSERT_TRUE(LoadCanvas(nodes));
     Step();
     ASSERT_EQ(DragBtn::ActiveDragBtns.size(), 4u);
@@ -161,7 +163,9 @@ TEST_F(GestureTest, ATouchAreaReportsEachMovementBetweenPressAndRelease) {
         "components": [{"type": "Image"}, {"type": "TouchAreaBase"}]})"));
     Step();
     std::vector<sea::Vec3> deltas;
-    Get<seaside::TouchAreaBase>("Canvas/Area")->OnTouch.AddListener([&](sea::Vec3 d) { deltas.push_back(d); });
+    Get<seaside::TouchAreaBase>("Canvas/Area")->OnTouch.AddListener([&](sea::Vec3 d) {
+        deltas.push_back(d);
+    });
     const sea::Vec2 p = Aim("Canvas/Area");
     Press(p);
     Move(sea::Vec2{p.x + 10, p.y});
@@ -197,9 +201,12 @@ TEST_F(GestureTest, APupilLooksTowardsTheFingerOutsideItsDeadZoneAndRestsWhenLet
     bool down = false;
     for (const auto& s : steps) {
         SCOPED_TRACE(s.name);
-        if (s.held && !down) Press(Px(s.finger));
-        else if (s.held) Move(Px(s.finger));
-        else Release(Px(s.finger));
+        if (s.held && !down)
+            Press(Px(s.finger));
+        else if (s.held)
+            Move(Px(s.finger));
+        else
+            Release(Px(s.finger));
         down = s.held;
         Step();
         EXPECT_NEAR(pupil->AnchoredPosition().x, s.x, 0.1f);
