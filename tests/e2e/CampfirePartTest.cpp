@@ -151,6 +151,16 @@ TEST_F(CampfirePart, RootKeepsTheSceneContractAndWaitsInactive) {
               "ToMap");
     StepSeconds(1);
     EXPECT_FALSE(Logged("Play")) << "the part must wait for the switch";
+    // Switched on behind the black overlay, it shows no hand before it is told to play.
+    root->SetActive(true);
+    StepSeconds(0.8);
+    sea::Node* hand = Find("TopCanvas/Guide/Hand");
+    EXPECT_FALSE(hand->ActiveInHierarchy()) << "a hand over an empty beach";
+    seaside::MyMessage::SendMessageOneTime(sea::Ref<sea::Node>(root), "Play");
+    StepSeconds(1.5);
+    ASSERT_TRUE(hand->ActiveInHierarchy()) << "no hand on the first stone";
+    const sea::Vec3 toStone = hand->Position() - Find("Canvas2/Stones/group_items/Item0")->Position();
+    EXPECT_LT(toStone.Length(), 0.05f);
 }
 
 TEST_F(CampfirePart, AStoneOnAnotherOutlineGoesBackHome) {
