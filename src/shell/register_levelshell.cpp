@@ -3,6 +3,7 @@
 #include "shell/BackBtnAction.h"
 #include "shell/FailureViewCtrl.h"
 #include "shell/SceneChangeCtrl.h"
+#include "shell/SceneMusic.h"
 #include "shell/StartViewMoreGameDisplay.h"
 #include "shell/VictoryView.h"
 #include "shell/VictoryViewCtrl.h"
@@ -16,6 +17,7 @@ void RegisterLevelShell(sea::TypeRegistry& r) {
     SceneChangeCtrl::Register(r);
     BackBtnAction::Register(r);
     StartViewMoreGameDisplay::Register(r);
+    SceneMusic::Register(r);
 }
 
 }  // namespace seaside
