@@ -3,15 +3,14 @@
 #include "core/DeferredCall.h"
 #include "interaction/DragItem.h"
 #include "interaction/ItemActionTrigger.h"
+#include "interaction/SlotDrop.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "ui/MyUGUI.h"
-#include "ui/ViewItemDisplay.h"
 
 namespace seaside {
 
 namespace {
-constexpr float kSlideSeconds = 0.25f;
 constexpr float kShowSeconds = 0.5f;
 constexpr float kMarkSeconds = 2.5f;
 constexpr float kDestroySeconds = 0.1f;
@@ -57,30 +56,14 @@ void DragItemTrigger1Time::Play() {
         sea::Log::Error("DragItemTrigger1Time '" + GetNode().Name() + "': Play without a DragItem");
         return;
     }
-    if (auto* display = GetNode().GetComponent<ViewItemDisplay>()) {
-        display->Show();
-        sea::Ref<DragItem> d(item);
-        DeferredCall::Run(kShowSeconds, *this, [d] {
-            if (d) d->Play();
-        });
-        return;
-    }
-    item->Play();
+    SlotDrop::PlayItem(*this, *item, kShowSeconds);
 }
 
 void DragItemTrigger1Time::Action() {
     DragItem* item = dragItem();
     if (!item) return;
-    if (dropping_) {
-        sea::Log::Warning("DragItemTrigger1Time '" + GetNode().Name() +
-                          "': Action while a drop is under way; ignored");
-        return;
-    }
-    dropping_ = true;
-    item->ActionStart();  // frozen through the slide and the fade
-    item->MoveTo(triggerPos.Get(), kSlideSeconds, true);
     sea::Ref<DragItemTrigger1Time> self(this);
-    DeferredCall::Run(kSlideSeconds, *this, [self] {
+    SlotDrop::Begin(*this, "DragItemTrigger1Time", *item, triggerPos.Get(), dropping_, [self] {
         if (self) self->FadeOut();
     });
 }

@@ -5,6 +5,7 @@
 #include "core/DeferredCall.h"
 #include "core/MyPlaySound.h"
 #include "interaction/DragItem.h"
+#include "interaction/SlotDrop.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/fx/ParticleSystem.h"
@@ -14,7 +15,6 @@
 namespace seaside {
 
 namespace {
-constexpr float kSlideSeconds = 0.25f;
 constexpr float kShowSeconds = 0.8f;
 constexpr float kMarkSeconds = 2.5f;
 constexpr float kFinishSeconds = 1.0f;
@@ -50,30 +50,14 @@ void DragItemTrigger1Time_Display::ChangeTarget(sea::Node* target) {
 void DragItemTrigger1Time_Display::Play() {
     DragItem* item = Item();
     if (!item) return;
-    if (auto* display = GetNode().GetComponent<ViewItemDisplay>()) {
-        display->Show();
-        sea::Ref<DragItem> d(item);
-        DeferredCall::Run(kShowSeconds, *this, [d] {
-            if (d) d->Play();
-        });
-        return;
-    }
-    item->Play();
+    SlotDrop::PlayItem(*this, *item, kShowSeconds);
 }
 
 void DragItemTrigger1Time_Display::Action() {
     DragItem* item = Item();
     if (!item) return;
-    if (dropping_) {
-        sea::Log::Warning("DragItemTrigger1Time_Display '" + GetNode().Name() +
-                          "': Action while a drop is under way; ignored");
-        return;
-    }
-    dropping_ = true;
-    item->ActionStart();  // frozen through the slide and the fade
-    item->MoveTo(triggerPos.Get(), kSlideSeconds, true);
     sea::Ref<DragItemTrigger1Time_Display> self(this);
-    DeferredCall::Run(kSlideSeconds, *this, [self] {
+    SlotDrop::Begin(*this, "DragItemTrigger1Time_Display", *item, triggerPos.Get(), dropping_, [self] {
         if (self) self->FadeOut();
     });
 }
