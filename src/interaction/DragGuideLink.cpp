@@ -1,6 +1,8 @@
 #include "interaction/DragGuideLink.h"
 
+#include "core/NodeTreeExtensions.h"
 #include "interaction/Guide.h"
+#include "platform/core/Node.h"
 
 namespace seaside {
 
@@ -34,6 +36,27 @@ void DragGuideLink::End() {
         Current().end();
     } else if (Guide* g = Guide::Instance()) {
         g->End();
+    }
+}
+
+void DragGuideLink::ShowAtNextTarget(const sea::Node& from, const std::vector<sea::Ref<sea::Node>>& targets,
+                                     bool inOrder, bool hand) {
+    if (targets.empty()) return;
+    sea::Node* guided = nullptr;
+    if (inOrder) {
+        guided = targets.front().Get();
+    } else {
+        std::vector<sea::Node*> alive;
+        alive.reserve(targets.size());
+        for (auto& t : targets)
+            if (t) alive.push_back(t.Get());
+        guided = NodeTreeExtensions::GetClosestChild(&from, alive);
+    }
+    if (!guided) return;
+    if (hand) {
+        CreateAt(guided->Position());
+    } else {
+        CreateArrowAt(guided->Position());
     }
 }
 

@@ -2,8 +2,14 @@
 // The drag items' way to the tutorial guide: the scene's Guide, or hooks linked in its place
 // (tests). Every call is a no-op when there is neither, so a scene without a guide stays playable.
 #include <functional>
+#include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace sea {
+class Node;
+}
 
 namespace seaside {
 
@@ -23,6 +29,10 @@ class DragGuideLink {
     static void CreateArrowAt(sea::Vec3 pos);
     /// Ends the guide.
     static void End();
+    /// Points at the next of a trigger's targets: the first one when `inOrder`, else the one
+    /// closest to `from`; the hand when `hand`, else the arrow. Nothing without a live target.
+    static void ShowAtNextTarget(const sea::Node& from, const std::vector<sea::Ref<sea::Node>>& targets, bool inOrder,
+                                 bool hand);
 
   private:
     static Hooks& Current();

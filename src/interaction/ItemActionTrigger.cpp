@@ -116,23 +116,7 @@ void ItemActionTrigger::ContinueCtrl() {
 }
 
 void ItemActionTrigger::ShowGuide() {
-    if (targetTrans.empty()) return;
-    sea::Node* guided = nullptr;
-    if (IsTriggerInOrder) {
-        guided = targetTrans.front().Get();
-    } else {
-        std::vector<sea::Node*> alive;
-        alive.reserve(targetTrans.size());
-        for (auto& t : targetTrans)
-            if (t) alive.push_back(t.Get());
-        guided = NodeTreeExtensions::GetClosestChild(&GetNode(), alive);
-    }
-    if (!guided) return;
-    if (guideTypeIsHand) {
-        DragGuideLink::CreateAt(guided->Position());
-    } else {
-        DragGuideLink::CreateArrowAt(guided->Position());
-    }
+    DragGuideLink::ShowAtNextTarget(GetNode(), targetTrans, IsTriggerInOrder, guideTypeIsHand);
 }
 
 void ItemActionTrigger::AddPoint() {

@@ -89,23 +89,7 @@ void ItemActionTrigger4::SetActive() {
 }
 
 void ItemActionTrigger4::ShowGuide() {
-    if (targetTrans.empty()) return;
-    sea::Node* guided = nullptr;
-    if (IsTriggerInOrder) {
-        guided = targetTrans.front().Get();
-    } else {
-        std::vector<sea::Node*> alive;
-        alive.reserve(targetTrans.size());
-        for (auto& t : targetTrans)
-            if (t) alive.push_back(t.Get());
-        guided = NodeTreeExtensions::GetClosestChild(&GetNode(), alive);
-    }
-    if (!guided) return;
-    if (guideTypeIsHand) {
-        DragGuideLink::CreateAt(guided->Position());
-    } else {
-        DragGuideLink::CreateArrowAt(guided->Position());
-    }
+    DragGuideLink::ShowAtNextTarget(GetNode(), targetTrans, IsTriggerInOrder, guideTypeIsHand);
 }
 
 void ItemActionTrigger4::ContinueCtrl() {
