@@ -14,6 +14,28 @@ uint8_t ToByte(float v) {
     return v > 0 ? (v < 1 ? uint8_t(v * 255.0f + 0.5f) : uint8_t(255)) : uint8_t(0);
 }
 
+// One upright quad of one colour, corners in cycle from the top left, as two triangles (0 1 2,
+// 0 2 3): the software renderer copies it as a rectangle and never rasterises its triangles.
+bool IsUprightQuad(const Vertex* v, int n, const int* indices, int ni) {
+    static const int kOrder[6] = {0, 1, 2, 0, 2, 3};
+    if (n != 4 || ni != 6 || !indices) return false;
+    for (int i = 0; i < 6; ++i)
+        if (indices[i] != kOrder[i]) return false;
+    for (int i = 1; i < 4; ++i) {
+        const Color& a = v[0].color;
+        const Color& b = v[i].color;
+        if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return false;
+    }
+    const bool columnFirst = v[0].pos.x == v[1].pos.x && v[1].pos.y == v[2].pos.y && v[2].pos.x == v[3].pos.x &&
+                             v[3].pos.y == v[0].pos.y;
+    const bool rowFirst = v[0].pos.y == v[1].pos.y && v[1].pos.x == v[2].pos.x && v[2].pos.y == v[3].pos.y &&
+                          v[3].pos.x == v[0].pos.x;
+    if (!columnFirst && !rowFirst) return false;
+    for (int i = 1; i < 4; ++i)
+        if (v[i].pos.x < v[0].pos.x || (v[i].pos.x == v[0].pos.x && v[i].pos.y < v[0].pos.y)) return false;
+    return true;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(std::shared_ptr<RenderDevice> device) : Renderer(std::move(device)) {
@@ -75,7 +97,7 @@ void SdlRenderer::DrawTriangles(const Texture* tex, const Vertex* v, int n, cons
     }
     // SDL 2.26's software triangle filler overflows (and crashes) when a textured triangle's
     // doubled area in pixels times the texture's longer side passes 2^29: split such triangles.
-    if (!solid && IsSoftware()) {
+    if (!solid && IsSoftware() && !IsUprightQuad(v, n, indices, ni)) {
         const double limit = double(1 << 28) / double(std::max(1, std::max(tex->Width(), tex->Height())));
         bool large = false;
         for (int t = 0; t < count && !large; t += 3) {
