@@ -1,5 +1,6 @@
 #include "DragTestScene.h"
 
+#include "helpers/CanvasScene.h"
 #include "interaction/DragGuideLink.h"
 #include "interaction/register.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -26,12 +27,7 @@ std::string Scene(const std::string& itemFields, const std::string& triggerField
     const std::string trigger = withTrigger ? R"(, {"type": "ItemActionTrigger", "targetTrans": )" + targets +
                                                   tsep + triggerFields + "}"
                                             : "";
-    return R"({"nodes": [
-      {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
-      {"name": "Canvas", "rect": {"size": [1920, 1080]},
-       "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-                       "referenceResolution": [1920, 1080]}],
-       "children": [
+    return seatest::CanvasScene(R"(
          {"name": "Shelf", "rect": {"pos": [-400, 0], "size": [300, 300]},
           "children": [
             {"name": "Item", "rect": {"pos": [0, 0], "size": [100, 100]},
@@ -46,7 +42,7 @@ std::string Scene(const std::string& itemFields, const std::string& triggerField
          {"name": "T1", "rect": {"pos": [400, 0], "size": [80, 80]}},
          {"name": "T2", "rect": {"pos": [400, 300], "size": [80, 80]}},
          {"name": "Probe", "components": [{"type": "DragProbe"}]}
-       ]}]})";
+    )");
 }
 
 void DragTest::SetUp() {

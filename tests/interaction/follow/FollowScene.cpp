@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "helpers/CanvasScene.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/ScreenPoints.h"
@@ -64,15 +65,9 @@ void FollowTest::SetUp() {
 }
 
 bool FollowTest::LoadCanvas(const std::string& canvasChildren, const std::string& roots) {
-    const bool ok = LoadSceneJson(R"({"nodes": [
-      {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
-      {"name": "Canvas", "rect": {"size": [1920, 1080]},
-       "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-                       "referenceResolution": [1920, 1080]}, {"type": "GraphicRaycaster"}],
-       "children": [)" + canvasChildren +
-                                  R"(]},
-      {"name": "Probe", "components": [{"type": "FollowProbe"}]})" +
-                                  (roots.empty() ? "" : ", " + roots) + "]}");
+    const std::string probe = R"({"name": "Probe", "components": [{"type": "FollowProbe"}]})";
+    const bool ok = LoadSceneJson(seatest::CanvasScene(canvasChildren, roots.empty() ? probe : probe + ", " + roots,
+                                                       true));
     if (!ok) {
         std::string lines;
         for (const auto& e : TraceEvents("log")) lines += e.value("text", "") + "\n";

@@ -4,6 +4,7 @@
 // that listens by itself); each slot a DragItemAnimLauncher with an ItemFinish; the group a
 // StepFinish, and a RepeatedlyDragItemToChange pulses the items still to be placed.
 #include "VariantScene.h"
+#include "helpers/CanvasScene.h"
 #include "interaction/ItemFinish.h"
 #include "interaction/RepeatedlyDragItemToChange.h"
 #include "ui/UIScaleAnim.h"
@@ -62,12 +63,7 @@ std::string Slot(int n, int y) {
 }
 
 std::string PatternScene(const Drop& drop) {
-    return R"({"nodes": [
-      {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
-      {"name": "Canvas", "rect": {"size": [1920, 1080]},
-       "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-                       "referenceResolution": [1920, 1080]}],
-       "children": [
+    return seatest::CanvasScene(R"(
          {"name": "Stones", "components": [
             {"type": "StepFinish", "finishMessage": {"TargetGO": "Canvas/Probe", "MessageName": "Play"}},
             {"type": "RepeatedlyDragItemToChange", "DragItemParent": "Canvas/Stones/Items"}],
@@ -78,7 +74,7 @@ std::string PatternScene(const Drop& drop) {
            Stone(drop, 1, 0) + ", " + Stone(drop, 2, 250) + R"(]},
             {"name": "Placed1"}, {"name": "Placed2"}]},
          {"name": "Probe", "components": [{"type": "VariantProbe"}]}
-       ]}]})";
+    )");
 }
 
 class Level2PatternTest : public VariantTest {

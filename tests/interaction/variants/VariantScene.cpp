@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "helpers/CanvasScene.h"
 #include "interaction/DragGuideLink.h"
 #include "platform/reflect/TypeRegistry.h"
 
@@ -36,12 +37,7 @@ std::string Scene(const SceneParts& p) {
     const std::string dragItem = R"({"type": "DragItem", "AutoPlay": true)" +
                                  (p.itemFields.empty() ? std::string() : ", " + p.itemFields) + "}";
     const std::string extra = p.extraNodes.empty() ? "" : ",\n" + p.extraNodes;
-    return R"({"nodes": [
-      {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
-      {"name": "Canvas", "rect": {"size": [1920, 1080]},
-       "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-                       "referenceResolution": [1920, 1080]}],
-       "children": [
+    return seatest::CanvasScene(R"(
          {"name": "Shelf", "rect": {"pos": [-400, 0], "size": [300, 300]},
           "children": [
             {"name": "Item", "rect": {"pos": [0, 0], "size": [100, 100]},
@@ -53,7 +49,7 @@ std::string Scene(const SceneParts& p) {
            p.slot2Components + R"(]},
          {"name": "Probe", "components": [{"type": "VariantProbe"}]})" +
            extra + R"(
-       ]}]})";
+    )");
 }
 
 void VariantTest::SetUp() {
