@@ -13,6 +13,7 @@
 #include "platform/input/PointerRaycaster.h"
 #include "platform/input/ScreenPoints.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/ui/Screen.h"
 #include "platform/widgets/register.h"
 
 namespace widgettest {
@@ -43,6 +44,7 @@ private:
 class WidgetFixture : public ::testing::Test {
 protected:
     WidgetFixture() {
+        sea::Screen::SetSize(1280, 720);  // process-wide: an earlier test may have left another size
         sea::RegisterWidgets(sea::TypeRegistry::Instance());
         canvas->EnsureRect();
         canvas->SetSizeDelta({1920, 1080});
