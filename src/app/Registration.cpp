@@ -14,6 +14,7 @@
 #include "shell/register.h"
 #include "shell/register_levelshell.h"
 #include "shell/register_scenes.h"
+#include "story/register.h"
 #include "ui/register.h"
 #include "ui/register_anims.h"
 #include "ui/register_sequences.h"
@@ -43,6 +44,7 @@ void RegisterAllTypes() {
     RegisterGuides(r);
     RegisterDragVariants(r);
     RegisterFollow(r);
+    RegisterStory(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
     devscene::Register(r);
