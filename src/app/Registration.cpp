@@ -11,6 +11,7 @@
 #include "interaction/register_variants.h"
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
+#include "levels/props/register_tasks.h"
 #include "shell/register.h"
 #include "shell/register_levelshell.h"
 #include "shell/register_scenes.h"
@@ -47,6 +48,7 @@ void RegisterAllTypes() {
     RegisterStory(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
+    RegisterTaskProps(r);
     devscene::Register(r);
 }
 
