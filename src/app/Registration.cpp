@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "DressUpSystem/register.h"
 #include "app/devscene/register.h"
 #include "core/register.h"
 #include "core/register_geometry.h"
@@ -45,6 +46,7 @@ void RegisterAllTypes() {
     RegisterFollow(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
+    RegisterDressUp(r);
     devscene::Register(r);
 }
 
