@@ -8,6 +8,7 @@
 #include "interaction/register.h"
 #include "interaction/register_follow.h"
 #include "interaction/register_guides.h"
+#include "interaction/register_track.h"
 #include "interaction/register_variants.h"
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
@@ -45,6 +46,7 @@ void RegisterAllTypes() {
     RegisterGuides(r);
     RegisterDragVariants(r);
     RegisterFollow(r);
+    RegisterDragTrack(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
     RegisterLocalization(r);
