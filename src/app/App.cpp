@@ -7,6 +7,7 @@
 #include "DressUpSystem/DressUpAssets.h"
 #include "app/PictureCheck.h"
 #include "app/Registration.h"
+#include "localization/StringTable.h"
 #include "platform/core/Log.h"
 #include "platform/host/EngineHost.h"
 #include "platform/input/InputModule.h"
@@ -35,6 +36,8 @@ int CheckContent(const std::string& contentRoot) {
     }
     sea::SceneLoader loader(content);
     sea::LoadErrors errors;
+    // Texts are checked against the string tables, so the tables come first (with their own faults).
+    StringTable::Instance().Load(content, errors);
     std::vector<std::string> files = content.ListFiles("scenes", true, ".json");
     std::vector<std::string> templates = content.ListFiles("templates", true, ".json");
     files.insert(files.end(), templates.begin(), templates.end());
