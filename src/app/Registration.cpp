@@ -16,6 +16,7 @@
 #include "shell/register_scenes.h"
 #include "ui/register.h"
 #include "ui/register_anims.h"
+#include "ui/register_buttons.h"
 #include "ui/register_sequences.h"
 #include <cstdio>
 
@@ -35,6 +36,7 @@ void RegisterAllTypes() {
     seaside::RegisterUi(r);
     RegisterSequences(r);
     RegisterUiAnims(r);
+    RegisterButtons(r);
     RegisterEffects(r);
     RegisterShell(r);
     RegisterShellScenes(r);
