@@ -9,6 +9,7 @@
 #include "interaction/register_follow.h"
 #include "interaction/register_guides.h"
 #include "interaction/register_variants.h"
+#include "interaction/scrolllist/register_scrolllist.h"
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
 #include "shell/register.h"
@@ -45,6 +46,7 @@ void RegisterAllTypes() {
     RegisterGuides(r);
     RegisterDragVariants(r);
     RegisterFollow(r);
+    RegisterScrollLists(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
     devscene::Register(r);
