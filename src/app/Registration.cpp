@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "DressUpSystem/register.h"
 #include "app/devscene/register.h"
 #include "core/register.h"
 #include "core/register_geometry.h"
@@ -8,10 +9,13 @@
 #include "interaction/register.h"
 #include "interaction/register_follow.h"
 #include "interaction/register_guides.h"
+#include "interaction/register_track.h"
 #include "interaction/register_variants.h"
 #include "interaction/scrolllist/register_scrolllist.h"
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
+#include "localization/StringTable.h"
+#include "localization/register.h"
 #include "shell/register.h"
 #include "shell/register_levelshell.h"
 #include "shell/register_scenes.h"
@@ -47,8 +51,11 @@ void RegisterAllTypes() {
     RegisterDragVariants(r);
     RegisterFollow(r);
     RegisterScrollLists(r);
+    RegisterDragTrack(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
+    RegisterDressUp(r);
+    RegisterLocalization(r);
     devscene::Register(r);
 }
 
@@ -57,7 +64,10 @@ RunModules::~RunModules() = default;
 RunModules::RunModules(RunModules&&) noexcept = default;
 RunModules& RunModules::operator=(RunModules&&) noexcept = default;
 
-void InstallModules(sea::EngineHost&, const AppOptions&) {}
+void InstallModules(sea::EngineHost& host, const AppOptions&) {
+    // Scenes name their texts by key, so the tables are read before any scene loads.
+    StringTable::Instance().LoadAndLog(host.Content());
+}
 
 bool StartInput(sea::EngineHost& host, const AppOptions& options, RunModules& modules) {
     modules.input = std::make_unique<sea::InputModule>(host.GetEngine(), host.GetWindow());
