@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "DressUpSystem/register.h"
 #include "app/devscene/register.h"
 #include "core/register.h"
 #include "core/register_geometry.h"
@@ -51,6 +52,7 @@ void RegisterAllTypes() {
     RegisterDragTrack(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
+    RegisterDressUp(r);
     RegisterLocalization(r);
     devscene::Register(r);
 }
