@@ -29,6 +29,8 @@
 #include "platform/input/InputModule.h"
 #include "platform/host/register.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/services/DesktopPlugin.h"
+#include "platform/services/PluginBridge.h"
 
 namespace seaside {
 
@@ -64,9 +66,12 @@ RunModules::~RunModules() = default;
 RunModules::RunModules(RunModules&&) noexcept = default;
 RunModules& RunModules::operator=(RunModules&&) noexcept = default;
 
-void InstallModules(sea::EngineHost& host, const AppOptions&) {
+void InstallModules(sea::EngineHost& host, const AppOptions& options) {
     // Scenes name their texts by key, so the tables are read before any scene loads.
     StringTable::Instance().LoadAndLog(host.Content());
+    // The desktop has no native plugin: the stand-in answers for it, drawing its ads in a window.
+    sea::PluginBridge::Instance().Install(std::make_unique<sea::DesktopPlugin>(
+        sea::DesktopPluginConfig::ForChannel(options.channel.empty() ? "Google" : options.channel, !options.headless)));
 }
 
 bool StartInput(sea::EngineHost& host, const AppOptions& options, RunModules& modules) {
