@@ -11,6 +11,7 @@
 #include "interaction/register_guides.h"
 #include "interaction/register_track.h"
 #include "interaction/register_variants.h"
+#include "interaction/scrolllist/register_scrolllist.h"
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
 #include "levels/props/register_tasks.h"
@@ -22,6 +23,7 @@
 #include "story/register.h"
 #include "ui/register.h"
 #include "ui/register_anims.h"
+#include "ui/register_buttons.h"
 #include "ui/register_sequences.h"
 #include <cstdio>
 
@@ -29,6 +31,8 @@
 #include "platform/input/InputModule.h"
 #include "platform/host/register.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/services/DesktopPlugin.h"
+#include "platform/services/PluginBridge.h"
 
 namespace seaside {
 
@@ -41,6 +45,7 @@ void RegisterAllTypes() {
     seaside::RegisterUi(r);
     RegisterSequences(r);
     RegisterUiAnims(r);
+    RegisterButtons(r);
     RegisterEffects(r);
     RegisterShell(r);
     RegisterShellScenes(r);
@@ -49,6 +54,7 @@ void RegisterAllTypes() {
     RegisterGuides(r);
     RegisterDragVariants(r);
     RegisterFollow(r);
+    RegisterScrollLists(r);
     RegisterDragTrack(r);
     RegisterStory(r);
     RegisterLevel2Fishing(r);
@@ -64,9 +70,12 @@ RunModules::~RunModules() = default;
 RunModules::RunModules(RunModules&&) noexcept = default;
 RunModules& RunModules::operator=(RunModules&&) noexcept = default;
 
-void InstallModules(sea::EngineHost& host, const AppOptions&) {
+void InstallModules(sea::EngineHost& host, const AppOptions& options) {
     // Scenes name their texts by key, so the tables are read before any scene loads.
     StringTable::Instance().LoadAndLog(host.Content());
+    // The desktop has no native plugin: the stand-in answers for it, drawing its ads in a window.
+    sea::PluginBridge::Instance().Install(std::make_unique<sea::DesktopPlugin>(
+        sea::DesktopPluginConfig::ForChannel(options.channel.empty() ? "Google" : options.channel, !options.headless)));
 }
 
 bool StartInput(sea::EngineHost& host, const AppOptions& options, RunModules& modules) {
