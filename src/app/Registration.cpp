@@ -14,6 +14,7 @@
 #include "interaction/scrolllist/register_scrolllist.h"
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
+#include "levels/level4/register_level4.h"
 #include "levels/props/register_tasks.h"
 #include "localization/StringTable.h"
 #include "localization/register.h"
@@ -60,6 +61,7 @@ void RegisterAllTypes() {
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
     RegisterTaskProps(r);
+    RegisterLevel4(r);
     RegisterDressUp(r);
     RegisterLocalization(r);
     devscene::Register(r);
