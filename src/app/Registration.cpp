@@ -5,6 +5,7 @@
 #include "core/register_geometry.h"
 #include "core/register_progress_sound.h"
 #include "effects/register.h"
+#include "effects/register_display.h"
 #include "interaction/register.h"
 #include "interaction/register_follow.h"
 #include "interaction/register_guides.h"
@@ -41,6 +42,7 @@ void RegisterAllTypes() {
     RegisterShellScenes(r);
     RegisterLevelShell(r);
     RegisterInteraction(r);
+    RegisterDisplayAnims(r);
     RegisterGuides(r);
     RegisterDragVariants(r);
     RegisterFollow(r);
