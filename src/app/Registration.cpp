@@ -9,6 +9,7 @@
 #include "interaction/register.h"
 #include "interaction/register_follow.h"
 #include "interaction/register_guides.h"
+#include "interaction/register_inventory.h"
 #include "interaction/register_track.h"
 #include "interaction/register_variants.h"
 #include "levels/level2/register_campfire.h"
@@ -47,6 +48,7 @@ void RegisterAllTypes() {
     RegisterDragVariants(r);
     RegisterFollow(r);
     RegisterDragTrack(r);
+    RegisterInventory(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
     devscene::Register(r);
