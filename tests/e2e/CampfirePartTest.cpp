@@ -68,7 +68,7 @@ class CampfirePart : public ::testing::Test {
         fs::remove_all(root_);
         fs::create_directories(root_);
         const fs::path built = fs::path(SEASIDE_BINARY_DIR) / "content";
-        for (const char* part : {"templates", "art", "sounds"})
+        for (const char* part : {"templates", "art", "sounds", "strings"})
             fs::copy(built / part, root_ / part, fs::copy_options::recursive);
         fs::create_directories(root_ / "scenes");
         std::ofstream(root_ / "scenes/build.json") << "{\"scenes\": []}";

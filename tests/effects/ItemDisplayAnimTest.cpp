@@ -27,7 +27,7 @@ class DisplayAnimTest : public seatest::HeadlessFixture {
   protected:
     void SetUp() override {
         seaside::DragGuideLink::Link({nullptr, nullptr, [] {}});
-        seatest::UseSounds(*this, {"huanyifu", "pop"});
+        ASSERT_TRUE(seatest::UseSounds(*this, {"huanyifu", "pop"}));
     }
     void TearDown() override { seaside::DragGuideLink::Link({}); }
 

@@ -37,6 +37,10 @@ bool FacesLeft(const sea::Node& fish) { return fish.TransformDirection({1, 0, 0}
 
 double Level2Bot::Now() { return run_.GetEngine().Time().Time(); }
 
+void Level2Bot::Stage(const char* name) {
+    if (onStage_) onStage_(name);
+}
+
 bool Level2Bot::Fail(const std::string& why) {
     if (failure_.empty()) failure_ = why;
     return false;
@@ -104,7 +108,9 @@ bool Level2Bot::Fish(double maxSeconds) {
         ++throws_;
         if (!StepUntil([&] { return !rod->isMoving && !rod->isBacking; }, 8)) return Fail("the hook did not come back");
     }
-    return WaitForButton(kGoButton, "no small victory button");
+    if (!WaitForButton(kGoButton, "no small victory button")) return false;
+    Stage("small-victory");
+    return true;
 }
 
 bool Level2Bot::OpenCampfire() {
@@ -118,7 +124,8 @@ bool Level2Bot::OpenCampfire() {
 }
 
 // One building step: each item dragged onto its own slot until the step reports `finish`.
-bool Level2Bot::BuildStep(const std::string& step, int items, const std::string& finish) {
+bool Level2Bot::BuildStep(const std::string& step, int items, const std::string& finish, const char* stage) {
+    Stage(stage);
     for (int k = 0; k < items; ++k) {
         const std::string item = "Canvas2/" + step + "/group_items/Item" + std::to_string(k);
         if (!DragPaths(item, "Canvas2/" + step + "/Slots/Slot" + std::to_string(k))) return false;
@@ -133,11 +140,13 @@ bool Level2Bot::BuildStep(const std::string& step, int items, const std::string&
 bool Level2Bot::FillSkewers() {
     auto* cooking = run_.Get<seaside::FishCookingManager>("Canvas2/Skewers");
     if (!cooking) return Fail("no skewer stage");
+    bool first = true;
     const std::pair<int, int> pieceToSpot[] = {{3, 1}, {0, 2}, {1, 3}, {2, 0}};
     for (int s = 0; s < 4; ++s) {
         if (!StepUntil([&] { return cooking->lastEntity.Get() != nullptr && cooking->finishCount == s; }, 5))
             return Fail("skewer " + std::to_string(s) + " never came");
         run_.StepSeconds(1.5);  // the new skewer comes in
+        if (std::exchange(first, false)) Stage("skewers");
         sea::Node* skewer = cooking->lastEntity.Get();
         if (!skewer) return Fail("skewer " + std::to_string(s) + " vanished");
         for (auto [piece, spot] : pieceToSpot) {
@@ -167,6 +176,7 @@ bool Level2Bot::Grill() {
         if (!rawSequence) return Fail("no raw skewer " + raw);
         if (!StepUntil([&] { return rawSequence->isPlaying(); }, 8)) return Fail(raw + " never became draggable");
         run_.StepSeconds(0.8);
+        if (k == 0) Stage("grill");
         if (!DragPaths(raw, "Canvas2/Grill/Spot")) return false;
         if (!StepUntil([&] { return carry->isPlaying(); }, 6)) return Fail("skewer " + std::to_string(k) + " did not cook");
         if (!DragPaths("Canvas2/Grill/Spot/Chuan", "Canvas2/Grill/PanFinish")) return false;
@@ -182,6 +192,7 @@ bool Level2Bot::Meal() {
     if (!meal) return Fail("no meal");
     if (!StepUntil([&] { return meal->isPlaying; }, 8)) return Fail("the meal never started");
     run_.StepSeconds(1.2);
+    Stage("meal");
     for (const char* who : kPeople) {
         const std::string person = std::string("Canvas2/Meal/People/") + who;
         auto* eater = run_.Get<seaside::PeopleEatFish>(person);
@@ -194,9 +205,12 @@ bool Level2Bot::Meal() {
 }
 
 bool Level2Bot::Campfire() {
-    return BuildStep("Stones", 6, "ShiTouFinish") && BuildStep("Wood1", 3, "MuTouFinish") &&
-           BuildStep("Wood2", 1, "MuTou2Finish") && FillSkewers() && Grill() && Meal() &&
-           WaitForButton(kMapButton, "no level victory button");
+    if (!(BuildStep("Stones", 6, "ShiTouFinish", "stones") && BuildStep("Wood1", 3, "MuTouFinish", "logs") &&
+          BuildStep("Wood2", 1, "MuTou2Finish", "fire") && FillSkewers() && Grill() && Meal() &&
+          WaitForButton(kMapButton, "no level victory button")))
+        return false;
+    Stage("victory");
+    return true;
 }
 
 bool Level2Bot::ToMap() {

@@ -1,14 +1,17 @@
 #pragma once
-// Sound groups for a headless run on temporary content: only sounds that exist in the bank are
-// fired and traced, so a test that listens for sounds gives its run the groups it expects.
+// A sound bank for headless tests: every named group plays one short quiet clip, so that firing
+// it is traced ("sound" events) without the game's synthesised bank.
 #include <string>
 #include <vector>
 
+#include "helpers/HeadlessFixture.h"
+
 namespace seatest {
 
-class HeadlessRun;
-
-/// Writes a bank with one group per name (each playing a short built clip) and loads it.
-void UseSounds(HeadlessRun& run, const std::vector<std::string>& names);
+/// 50 ms of a quiet 16-bit mono square wave, as WAV file bytes.
+std::string QuietClip();
+/// Writes sounds/t.wav and a bank with one group per name into the run's content, and loads it;
+/// false when the bank does not load.
+bool UseSounds(HeadlessRun& run, const std::vector<std::string>& names);
 
 }  // namespace seatest

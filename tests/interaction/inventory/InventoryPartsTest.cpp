@@ -71,7 +71,7 @@ TEST_F(InventoryPartsTest, TheRelayFinishesOneSequenceAndStartsTheOther) {
 }
 
 TEST_F(InventoryPartsTest, TheHighlightMovesToEachSelectedThing) {
-    seatest::UseSounds(*this, {"click_btn"});
+    ASSERT_TRUE(seatest::UseSounds(*this, {"click_btn"}));
     WriteContent("templates/ItemSelectEffectBGPrefab.json", R"({"nodes": [
         {"name": "Highlight", "rect": {"size": [160, 160]}, "scale": [2, 2, 1],
          "components": [{"type": "Image"}, {"type": "ItemSelectEffectBG"}]}]})");

@@ -74,7 +74,7 @@ class ItemCarryTest : public seatest::HeadlessFixture {
                 .Method("AnimPlay", &HandProbe::AnimPlay)
                 .Method("AnimStop", &HandProbe::AnimStop);
         Record().clear();
-        seatest::UseSounds(*this, {"doudou", "pop", "hecai"});
+        ASSERT_TRUE(seatest::UseSounds(*this, {"doudou", "pop", "hecai"}));
     }
     bool Load(float good1X = 200) {
         if (!LoadSceneJson(CarryScene(good1X))) return false;
