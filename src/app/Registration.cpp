@@ -6,9 +6,11 @@
 #include "core/register_geometry.h"
 #include "core/register_progress_sound.h"
 #include "effects/register.h"
+#include "effects/register_display.h"
 #include "interaction/register.h"
 #include "interaction/register_follow.h"
 #include "interaction/register_guides.h"
+#include "interaction/register_inventory.h"
 #include "interaction/register_track.h"
 #include "interaction/register_variants.h"
 #include "interaction/scrolllist/register_scrolllist.h"
@@ -52,11 +54,13 @@ void RegisterAllTypes() {
     RegisterShellScenes(r);
     RegisterLevelShell(r);
     RegisterInteraction(r);
+    RegisterDisplayAnims(r);
     RegisterGuides(r);
     RegisterDragVariants(r);
     RegisterFollow(r);
     RegisterScrollLists(r);
     RegisterDragTrack(r);
+    RegisterInventory(r);
     RegisterStory(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
