@@ -73,7 +73,7 @@ TEST_P(Level4Bot, TapsOnlyTheTutorialFlareAndTheFailureViewsRestartLoadsTheFlare
     ASSERT_TRUE(bot.FailAndRestart()) << bot.Failure();
     EXPECT_TRUE(run->TraceHas("sound", "失败"));
     EXPECT_EQ(run->Get<seaside::Lv4_2GameManager>("Canvas/GameManager")->clickTime, 0) << "a fresh flare part";
-    EXPECT_TRUE(run->Find("Canvas/HuoChaiView/Match") != nullptr);
+    EXPECT_TRUE(run->Find("Canvas/HuoChaiView/MatchHome/Match") != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Level4Bot, ::testing::Values(7u, 2024u, 31337u));

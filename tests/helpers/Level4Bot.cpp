@@ -171,7 +171,7 @@ bool Level4Bot::Pancakes() {
 }
 
 bool Level4Bot::Smoke() {
-    const std::string fan = Props(3) + "/Fan";
+    const std::string fan = Props(3) + "/FanHome/Fan";
     auto* sequence = run_.Get<seaside::UIInteractiveManager>(fan);
     auto* smoke = run_.Get<seaside::YanHuoCtrl>(Props(3) + "/Smoke");
     if (!sequence || !smoke || !StepUntil([&] { return sequence->isPlaying(); }, 5)) return Fail("the fan never became ready");
@@ -181,7 +181,7 @@ bool Level4Bot::Smoke() {
 }
 
 bool Level4Bot::Crate() {
-    const std::string scissors = Props(4) + "/Scissors";
+    const std::string scissors = Props(4) + "/ScissorsHome/Scissors";
     auto* sequence = run_.Get<seaside::UIInteractiveManager>(scissors);
     if (!sequence || !StepUntil([&] { return sequence->isPlaying(); }, 5)) return Fail("the scissors never became ready");
     run_.StepSeconds(0.6);
@@ -214,15 +214,15 @@ bool Level4Bot::Tasks() {
 
 bool Level4Bot::Match() {
     if (!TapThroughPanel("Canvas/IntroPlot", 2, "dusk")) return false;
-    auto* match = run_.Get<seaside::UIInteractiveManager>("Canvas/HuoChaiView/Match");
+    auto* match = run_.Get<seaside::UIInteractiveManager>("Canvas/HuoChaiView/MatchHome/Match");
     auto* box = run_.Get<seaside::HuoChaiHeCtrl>("Canvas/HuoChaiView/MatchBox");
     if (!match || !box || !StepUntil([&] { return match->isPlaying(); }, 5)) return Fail("the match never became ready");
     run_.StepSeconds(1.0);
     Stage("match");
-    if (!Rub("Canvas/HuoChaiView/Match", "Canvas/HuoChaiView/MatchBox/StrikeSurface", 1.4f,
+    if (!Rub("Canvas/HuoChaiView/MatchHome/Match", "Canvas/HuoChaiView/MatchBox/StrikeSurface", 1.4f,
              [&] { return box->value >= 1.0f; }, "the match"))
         return false;
-    auto* burning = run_.Get<seaside::UIInteractiveManager>("Canvas/HuoChaiView/BurningMatch");
+    auto* burning = run_.Get<seaside::UIInteractiveManager>("Canvas/HuoChaiView/BurningHome/BurningMatch");
     if (!burning || !StepUntil([&] { return burning->currentIndex == 2; }, 5)) return Fail("the burning match was not ready");
     run_.StepSeconds(0.6);
     Stage("fuses");
