@@ -19,7 +19,10 @@ namespace fs = std::filesystem;
 
 const fs::path& Folder() {
     static const fs::path folder = [] {
-        fs::path f = fs::temp_directory_path() / ("seaside-fuzz-records-" + std::to_string(::getpid()));
+        // Memory-backed when there is such a folder: the store syncs every write to disk.
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        fs::path f = base / ("seaside-fuzz-records-" + std::to_string(::getpid()));
         fs::create_directories(f);
         return f;
     }();

@@ -136,15 +136,21 @@ bool SoundBank::Build(const json& doc, const ResourceLocator& content, std::stri
     return true;
 }
 
+const json* SoundBank::Section(const json& doc, const char* key, const std::string& where) {
+    auto it = doc.find(key);
+    if (it == doc.end()) return nullptr;
+    if (!it->is_object()) {
+        Report("sound bank \"" + where + "\": \"" + key + "\" must be an object");
+        return nullptr;
+    }
+    return &*it;
+}
+
 void SoundBank::ReadEffects(const json& doc, const ResourceLocator& content, const std::string& folder,
                             const std::string& where) {
-    if (!doc.contains("effects")) return;
-    const json& effects = doc["effects"];
-    if (!effects.is_object()) {
-        Report("sound bank \"" + where + "\": \"effects\" must be an object");
-        return;
-    }
-    for (const auto& [name, entry] : effects.items()) {
+    const json* effects = Section(doc, "effects", where);
+    if (!effects) return;
+    for (const auto& [name, entry] : effects->items()) {
         const std::string at = where + ": effect \"" + name + "\"";
         SoundGroup group;
         group.name = name;
@@ -186,13 +192,9 @@ void SoundBank::ReadEffects(const json& doc, const ResourceLocator& content, con
 
 void SoundBank::ReadMusic(const json& doc, const ResourceLocator& content, const std::string& folder,
                           const std::string& where) {
-    if (!doc.contains("music")) return;
-    const json& music = doc["music"];
-    if (!music.is_object()) {
-        Report("sound bank \"" + where + "\": \"music\" must be an object");
-        return;
-    }
-    for (const auto& [name, entry] : music.items()) {
+    const json* music = Section(doc, "music", where);
+    if (!music) return;
+    for (const auto& [name, entry] : music->items()) {
         const std::string at = where + ": music \"" + name + "\"";
         MusicTrack track;
         track.name = name;

@@ -52,6 +52,8 @@ class SoundBank {
   private:
     void Report(const std::string& problem);
     bool Build(const nlohmann::json& doc, const ResourceLocator& content, std::string_view bankFile);
+    /// doc[key] when it is an object; nullptr when absent or (reported) of another kind.
+    const nlohmann::json* Section(const nlohmann::json& doc, const char* key, const std::string& where);
     void ReadEffects(const nlohmann::json& doc, const ResourceLocator& content, const std::string& folder,
                      const std::string& where);
     void ReadMusic(const nlohmann::json& doc, const ResourceLocator& content, const std::string& folder,
