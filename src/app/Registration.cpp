@@ -11,6 +11,7 @@
 #include "interaction/register_guides.h"
 #include "interaction/register_track.h"
 #include "interaction/register_variants.h"
+#include "interaction/puzzle/register_puzzle.h"
 #include "interaction/scrolllist/register_scrolllist.h"
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
@@ -53,6 +54,7 @@ void RegisterAllTypes() {
     RegisterDragVariants(r);
     RegisterFollow(r);
     RegisterScrollLists(r);
+    RegisterPuzzle(r);
     RegisterDragTrack(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
