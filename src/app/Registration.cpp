@@ -6,20 +6,25 @@
 #include "core/register_geometry.h"
 #include "core/register_progress_sound.h"
 #include "effects/register.h"
+#include "effects/register_display.h"
 #include "interaction/register.h"
 #include "interaction/register_follow.h"
 #include "interaction/register_guides.h"
+#include "interaction/register_inventory.h"
 #include "interaction/register_track.h"
 #include "interaction/register_variants.h"
 #include "interaction/puzzle/register_puzzle.h"
 #include "interaction/scrolllist/register_scrolllist.h"
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
+#include "levels/level4/register_level4.h"
+#include "levels/props/register_tasks.h"
 #include "localization/StringTable.h"
 #include "localization/register.h"
 #include "shell/register.h"
 #include "shell/register_levelshell.h"
 #include "shell/register_scenes.h"
+#include "story/register.h"
 #include "ui/register.h"
 #include "ui/register_anims.h"
 #include "ui/register_buttons.h"
@@ -50,14 +55,19 @@ void RegisterAllTypes() {
     RegisterShellScenes(r);
     RegisterLevelShell(r);
     RegisterInteraction(r);
+    RegisterDisplayAnims(r);
     RegisterGuides(r);
     RegisterDragVariants(r);
     RegisterFollow(r);
     RegisterScrollLists(r);
     RegisterPuzzle(r);
     RegisterDragTrack(r);
+    RegisterInventory(r);
+    RegisterStory(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
+    RegisterTaskProps(r);
+    RegisterLevel4(r);
     RegisterDressUp(r);
     RegisterLocalization(r);
     devscene::Register(r);
