@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "DressUpSystem/DressUpAssets.h"
 #include "app/PictureCheck.h"
 #include "app/Registration.h"
 #include "localization/StringTable.h"
@@ -47,6 +48,7 @@ int CheckContent(const std::string& contentRoot) {
         CheckPictures(content, f, errors);
         ++checked;
     }
+    DressUpAssets::CheckAll(content, errors);
     for (auto& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
     std::fprintf(stderr, "seaside: checked %d scene and template files, %zu errors\n", checked, errors.size());
     return errors.empty() ? 0 : 2;
