@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "DressUpSystem/DressUpAssets.h"
+#include "localization/StringTable.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Image.h"
@@ -87,11 +89,14 @@ sea::LoadErrors ContentCheck::Run() {
         return errors_;
     }
     CheckBuildList();
+    // Texts are checked against the string tables, so the tables come first (with their own faults).
+    StringTable::Instance().Load(content_, errors_);
     std::vector<std::string> files = content_.ListFiles("scenes", true, ".json");
     std::vector<std::string> templates = content_.ListFiles("templates", true, ".json");
     files.insert(files.end(), templates.begin(), templates.end());
     for (const std::string& f : files)
         if (f != kBuildList) CheckDocument(f);
+    DressUpAssets::CheckAll(content_, errors_);
     CheckSounds();
     return errors_;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // `seaside --check`: everything the game would trip on, found before it runs. The build list
-// (readable, naming at least one scene, each a scene file), every scene and template file, every
-// template named by a template-path field, every picture named ("art/...": a readable picture,
-// and its sidecar) and the sound bank with each of its clips. Each problem is one located error.
+// (readable, naming at least one scene, each a scene file), the string tables, every scene and
+// template file, every template named by a template-path field, every picture named ("art/...": a
+// readable picture, and its sidecar), the dress-up assets and the sound bank with each of its clips.
+// Each problem is one located error.
 #include <string>
 #include <unordered_set>
 

@@ -47,8 +47,9 @@ private:
 // Builds the document like the library's own reader, with the limits checked as it goes.
 class LimitedBuilder {
 public:
-    LimitedBuilder(json& root, int maxDepth, size_t start, const size_t& consumed)
-        : root_(root), maxDepth_(maxDepth), start_(start), consumed_(consumed) {}
+    LimitedBuilder(json& root, int maxDepth, size_t start, const size_t& consumed, std::vector<size_t>* repeatAt,
+                   std::vector<JsonRepeatedKey>* repeats)
+        : root_(root), maxDepth_(maxDepth), start_(start), consumed_(consumed), repeatAt_(repeatAt), repeats_(repeats) {}
 
     bool null() { return Put(nullptr); }
     bool boolean(bool v) { return Put(v); }
@@ -65,7 +66,15 @@ public:
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
     bool key(json::string_t& k) {
-        key_ = std::move(k);  // a key given twice: the last value counts, as the library has it
+        if (skipDepth_ > 0) return true;
+        if (repeats_ && stack_.back()->contains(k)) {
+            // Listed, and its value dropped: the first value stays.
+            repeatAt_->push_back(consumed_ >= k.size() + 2 ? consumed_ - k.size() - 2 : 0);
+            repeats_->push_back({0, 0, k, int(stack_.size())});
+            skipNext_ = true;
+            return true;
+        }
+        key_ = std::move(k);  // without a list of repeats the last value counts, as the library has it
         return true;
     }
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
@@ -101,17 +110,28 @@ private:
     }
     template <class V>
     bool Put(V&& v) {
+        if (skipDepth_ > 0) return true;
+        if (skipNext_) {
+            skipNext_ = false;
+            return true;
+        }
         Emplace(std::forward<V>(v));
         return true;
     }
     bool Open(json&& container) {
-        if (int(stack_.size()) >= maxDepth_)
+        if (int(stack_.size()) + skipDepth_ >= maxDepth_)
             return Refuse("nested deeper than " + std::to_string(maxDepth_) + " levels");
+        if (skipDepth_ > 0 || skipNext_) {
+            skipNext_ = false;
+            ++skipDepth_;
+            return true;
+        }
         stack_.push_back(Emplace(std::move(container)));
         return true;
     }
     bool Close() {
-        stack_.pop_back();
+        if (skipDepth_ > 0) --skipDepth_;
+        else stack_.pop_back();
         return true;
     }
     bool Refuse(std::string why) {
@@ -134,7 +154,11 @@ private:
     int maxDepth_;
     size_t start_;
     const size_t& consumed_;
+    std::vector<size_t>* repeatAt_;
+    std::vector<JsonRepeatedKey>* repeats_;
     std::vector<json*> stack_;
+    bool skipNext_ = false;  // the value after a repeated key is dropped
+    int skipDepth_ = 0;      // containers open inside a dropped value
     std::string key_;
     std::string reason_;
     size_t at_ = 0;
@@ -160,8 +184,14 @@ std::string JsonError::ToString() const {
 }
 
 bool JsonReader::Parse(std::string_view text, const JsonLimits& limits, json& out, JsonError& error) {
+    return Parse(text, limits, out, error, nullptr);
+}
+
+bool JsonReader::Parse(std::string_view text, const JsonLimits& limits, json& out, JsonError& error,
+                       std::vector<JsonRepeatedKey>* repeatedKeys) {
     out = nullptr;
     error = {};
+    if (repeatedKeys) repeatedKeys->clear();
     if (text.size() > limits.maxBytes) {
         error.reason = "larger than " + std::to_string(limits.maxBytes) + " bytes";
         return false;
@@ -170,7 +200,8 @@ bool JsonReader::Parse(std::string_view text, const JsonLimits& limits, json& ou
     while (text.substr(start, kByteOrderMark.size()) == kByteOrderMark) start += kByteOrderMark.size();
     size_t consumed = start;
     json doc;
-    LimitedBuilder builder(doc, limits.maxDepth, start, consumed);
+    std::vector<size_t> repeatAt;
+    LimitedBuilder builder(doc, limits.maxDepth, start, consumed, &repeatAt, repeatedKeys);
     bool ok = false;
     try {
         const char* base = text.data();
@@ -188,6 +219,13 @@ bool JsonReader::Parse(std::string_view text, const JsonLimits& limits, json& ou
         error.reason = builder.Reason().empty() ? "malformed JSON" : builder.Reason();
         return false;
     }
+    if (repeatedKeys)
+        for (size_t i = 0; i < repeatedKeys->size(); ++i) {
+            JsonError place;
+            Locate(text, repeatAt[i], place);
+            (*repeatedKeys)[i].line = place.line;
+            (*repeatedKeys)[i].column = place.column;
+        }
     out = std::move(doc);
     return true;
 }

@@ -17,7 +17,8 @@
 //   - text longer than the kind's byte cap, or nested deeper than its depth, is refused (the
 //     library recurses on deep documents when copying and destroying them);
 //   - a number that does not fit a double (1e400) is refused, so every number read is finite;
-//   - a key given twice in one object keeps its last value;
+//   - a key given twice in one object keeps its last value (or, when asked for a list of
+//     repeats, its first);
 //   - leading UTF-8 byte-order marks, any number of them, are skipped; comments are allowed.
 // Reading values out of the document: use ReadJsonValue / ReadJsonKey (FieldTraits.h: whole
 // numbers in range, finite floats, texts, lists, reflected structs) rather than json::get or
@@ -27,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sea {
 
@@ -64,10 +66,22 @@ struct JsonError {
     std::string ToString() const;
 };
 
+/// A key given again in the same object.
+struct JsonRepeatedKey {
+    int line = 0;
+    int column = 0;  // of its opening quote
+    std::string key;
+    int depth = 0;   // 1: a key of the outermost object
+};
+
 class JsonReader {
 public:
     /// Parses `text` within `limits`; false with `error` set (and `out` null) on any refusal.
     static bool Parse(std::string_view text, const JsonLimits& limits, nlohmann::json& out, JsonError& error);
+    /// The same, listing every key given twice in one object in `repeatedKeys`; the first value
+    /// of such a key stays (for files where a repeat is the author's mistake, such as texts).
+    static bool Parse(std::string_view text, const JsonLimits& limits, nlohmann::json& out, JsonError& error,
+                      std::vector<JsonRepeatedKey>* repeatedKeys);
     /// The same, returning the document or nullopt.
     static std::optional<nlohmann::json> Parse(std::string_view text, const JsonLimits& limits, JsonError& error);
 };

@@ -58,6 +58,13 @@ struct SceneLoader::PendingFields {
 
 SceneLoader::SceneLoader(const ResourceLocator& content) : content_(content) {}
 
+bool SceneLoader::ParseJson(const std::string& text, json& out, std::string& why, int maxDepth) {
+    JsonError error;
+    if (JsonReader::Parse(text, {JsonLimits::Scene().maxBytes, maxDepth}, out, error)) return true;
+    why = error.ToString();
+    return false;
+}
+
 bool SceneLoader::ReadDocument(const std::string& resourcePath, json& out, LoadErrors& errors) {
     auto it = cache_.find(resourcePath);
     if (it != cache_.end()) {

@@ -47,6 +47,10 @@ public:
     /// Forgets parsed templates (after content changes).
     void ClearCache() { cache_.clear(); }
 
+    /// Parses text through JsonReader with the scene file cap and `maxDepth`; false with `why`
+    /// set ("line L, column C: reason"). Kept for older callers: new code calls JsonReader.
+    static bool ParseJson(const std::string& text, nlohmann::json& out, std::string& why, int maxDepth = 64);
+
     /// The deepest nesting of nodes, counted across template instances.
     static constexpr int kMaxNodeDepth = 64;
     /// The longest chain of templates instancing templates.
