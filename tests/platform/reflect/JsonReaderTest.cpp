@@ -129,3 +129,27 @@ TEST(JsonReaderTest, ValuesReadWithRangeChecks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JsonReaderTest, RepeatedKeysCanBeListedWithTheFirstValueKept) {
+    const std::string text = "{\"a\": 1,\n \"b\": {\"x\": 1, \"x\": [2, {\"y\": 3}]},\n \"a\": {\"deep\": [1]}, \"c\": 4}";
+    std::vector<sea::JsonRepeatedKey> repeats;
+    nlohmann::json doc;
+    JsonError error;
+    ASSERT_TRUE(JsonReader::Parse(text, JsonLimits{}, doc, error, &repeats)) << error.ToString();
+    EXPECT_EQ(doc, nlohmann::json::parse(R"({"a": 1, "b": {"x": 1}, "c": 4})"));
+    ASSERT_EQ(repeats.size(), 2u);
+    EXPECT_EQ(repeats[0].key, "x");
+    EXPECT_EQ(repeats[0].depth, 2);
+    EXPECT_EQ(repeats[0].line, 2);
+    EXPECT_EQ(repeats[0].column, 16);
+    EXPECT_EQ(repeats[1].key, "a");
+    EXPECT_EQ(repeats[1].depth, 1);
+    EXPECT_EQ(repeats[1].line, 3);
+    EXPECT_EQ(repeats[1].column, 2);
+    // A dropped value still counts towards the depth limit.
+    EXPECT_FALSE(JsonReader::Parse("{\"a\": 1, \"a\": [[[[1]]]]}", {1024, 4}, doc, error, &repeats));
+}
+
+}  // namespace
