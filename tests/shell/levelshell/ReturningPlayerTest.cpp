@@ -18,7 +18,7 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/register.h"
 #include "platform/widgets/register.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 
 namespace fs = std::filesystem;
@@ -28,7 +28,7 @@ namespace {
 void ResetShell() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 class ReturningPlayerTest : public ::testing::Test {
