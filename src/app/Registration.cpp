@@ -6,6 +6,7 @@
 #include "core/register_geometry.h"
 #include "core/register_progress_sound.h"
 #include "effects/register.h"
+#include "effects/register_rub.h"
 #include "interaction/register.h"
 #include "interaction/register_follow.h"
 #include "interaction/register_guides.h"
@@ -47,6 +48,7 @@ void RegisterAllTypes() {
     RegisterGuides(r);
     RegisterDragVariants(r);
     RegisterFollow(r);
+    RegisterRubEffects(r);
     RegisterDragTrack(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
