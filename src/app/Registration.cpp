@@ -7,6 +7,7 @@
 #include "core/register_progress_sound.h"
 #include "effects/register.h"
 #include "effects/register_display.h"
+#include "effects/register_rub.h"
 #include "interaction/register.h"
 #include "interaction/register_follow.h"
 #include "interaction/register_guides.h"
@@ -59,6 +60,7 @@ void RegisterAllTypes() {
     RegisterGuides(r);
     RegisterDragVariants(r);
     RegisterFollow(r);
+    RegisterRubEffects(r);
     RegisterScrollLists(r);
     RegisterPuzzle(r);
     RegisterDragTrack(r);
