@@ -8,20 +8,29 @@
 #include "core/register_geometry.h"
 #include "core/register_progress_sound.h"
 #include "effects/register.h"
+#include "effects/register_display.h"
+#include "effects/register_rub.h"
 #include "interaction/register.h"
 #include "interaction/register_follow.h"
 #include "interaction/register_guides.h"
+#include "interaction/register_inventory.h"
 #include "interaction/register_track.h"
 #include "interaction/register_variants.h"
+#include "interaction/puzzle/register_puzzle.h"
+#include "interaction/scrolllist/register_scrolllist.h"
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
+#include "levels/level4/register_level4.h"
+#include "levels/props/register_tasks.h"
 #include "localization/StringTable.h"
 #include "localization/register.h"
 #include "shell/register.h"
 #include "shell/register_levelshell.h"
 #include "shell/register_scenes.h"
+#include "story/register.h"
 #include "ui/register.h"
 #include "ui/register_anims.h"
+#include "ui/register_buttons.h"
 #include "ui/register_sequences.h"
 #include <cstdio>
 
@@ -43,18 +52,27 @@ void RegisterAllTypes() {
     seaside::RegisterUi(r);
     RegisterSequences(r);
     RegisterUiAnims(r);
+    RegisterButtons(r);
     RegisterEffects(r);
     RegisterShell(r);
     RegisterShellScenes(r);
     RegisterLevelShell(r);
     RegisterAds(r);
     RegisterInteraction(r);
+    RegisterDisplayAnims(r);
     RegisterGuides(r);
     RegisterDragVariants(r);
     RegisterFollow(r);
+    RegisterRubEffects(r);
+    RegisterScrollLists(r);
+    RegisterPuzzle(r);
     RegisterDragTrack(r);
+    RegisterInventory(r);
+    RegisterStory(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
+    RegisterTaskProps(r);
+    RegisterLevel4(r);
     RegisterDressUp(r);
     RegisterLocalization(r);
     devscene::Register(r);

@@ -67,6 +67,7 @@ const SceneCase kScenes[] = {
      {"Canvas1/Family/Mum", "Canvas1/Family/Girl", "Canvas1/Family/Boy", "Canvas1/Family/Dad", "Canvas1/Barrel",
       "Canvas1/NumView", "Canvas1/RodTip"},
      PlayLevel2},
+    {"Level5", {"Canvas/Ship", "Canvas/Family"}},
 };
 
 struct WindowSize {

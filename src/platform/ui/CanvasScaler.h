@@ -24,6 +24,9 @@
 //    [1, 1] with pos [-110, -90] for the top right, so that they follow the window's corner at least 20
 //    units in, and gives them UIMargin towards the edge a screen notch may cover ("Right" for the top
 //    right, "Left" for the top left); a counter or title bar may anchor to the top centre [0.5, 1];
+//  - puts a panel that dims the scene (a victory, a failure, a dialogue) above the corner buttons: a
+//    nested Canvas on the panel with overrideSorting and a sortingOrder above the buttons' canvas
+//    (30 over a top canvas of 20), so that its shade covers them and takes their taps;
 //  - draws backgrounds that cover the window without being stretched out of shape: either a picture
 //    with bleed (2560 x 1440 units, the design area its centre, placed centred at that size: it covers
 //    every landscape window from 4:3 to 21:9 and stays aligned with what stands on it), or a picture of

@@ -50,6 +50,7 @@ class TrackTest : public seatest::HeadlessFixture {
   protected:
     void SetUp() override {
         DragItemMovementTrack::oneItemDraging = false;
+        seaside::DragItem::oneItemDraging = false;
         seaside::DragGuideLink::Link({nullptr, nullptr, [] {}});
     }
     void TearDown() override { seaside::DragGuideLink::Link({}); }
