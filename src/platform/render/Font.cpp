@@ -36,6 +36,8 @@ std::shared_ptr<Font> Font::Shared(const std::string& path) {
     return font;
 }
 
+size_t Font::GlyphMemory() { return GlyphAtlas::TotalBytes(); }
+
 Font::Font(std::string path, int pointSize)
     : path_(std::move(path)), pointSize_(std::clamp(pointSize, 1, kMaxSize)) {
     if (TTF_Init() != 0) {

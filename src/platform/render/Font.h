@@ -44,6 +44,8 @@ class Font {
     /// The one shared font of a file while anyone holds it, so that all texts in that font share
     /// glyph atlases; a file that cannot be opened is logged once per sharing, not per text.
     static std::shared_ptr<Font> Shared(const std::string& path = kDefaultPath);
+    /// Bytes of rasterised glyphs held by every font: atlas pictures and their textures.
+    static size_t GlyphMemory();
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;

@@ -8,10 +8,22 @@ namespace sea {
 
 namespace {
 constexpr int kPad = 1;  // transparent space between glyphs so filtering does not bleed
+size_t g_bytes = 0;
 }
 
 GlyphAtlas::GlyphAtlas(int width, int height, int maxHeight)
-    : image_(std::max(8, width), std::max(8, height)), maxHeight_(std::max(maxHeight, image_.Height())) {}
+    : image_(std::max(8, width), std::max(8, height)), maxHeight_(std::max(maxHeight, image_.Height())) {
+    g_bytes += Bytes();
+}
+
+GlyphAtlas::~GlyphAtlas() { g_bytes -= Bytes(); }
+
+size_t GlyphAtlas::Bytes() const {
+    const size_t picture = size_t(image_.Width()) * size_t(image_.Height()) * 4;
+    return picture * (1 + copies_.size());
+}
+
+size_t GlyphAtlas::TotalBytes() { return g_bytes; }
 
 std::optional<IntRect> GlyphAtlas::Add(const Image& glyph) {
     const int w = glyph.Width(), h = glyph.Height();
@@ -45,14 +57,18 @@ bool GlyphAtlas::Grow(int neededBottom) {
     }
     Image bigger(image_.Width(), height);
     bigger.Blit(image_, image_.Bounds(), 0, 0);
+    g_bytes -= Bytes();
     image_ = std::move(bigger);
     ++growths_;
     copies_.clear();  // textures cannot grow; each renderer gets a new one
+    g_bytes += Bytes();
     return true;
 }
 
 std::shared_ptr<Texture> GlyphAtlas::TextureFor(Renderer& renderer) {
+    g_bytes -= Bytes();
     std::erase_if(copies_, [](const Copy& c) { return c.texture->Orphaned(); });
+    g_bytes += Bytes();
     for (Copy& c : copies_) {
         if (!renderer.Owns(*c.texture)) continue;
         if (!c.dirty.Empty()) c.texture->Update(image_, c.dirty);
@@ -61,7 +77,9 @@ std::shared_ptr<Texture> GlyphAtlas::TextureFor(Renderer& renderer) {
     }
     TextureOptions options;
     options.streaming = true;
+    g_bytes -= Bytes();
     copies_.push_back({renderer.CreateTexture(image_, options), {}});
+    g_bytes += Bytes();
     return copies_.back().texture;
 }
 

@@ -15,6 +15,9 @@ class GlyphAtlas {
   public:
     /// An atlas of width x height pixels that may grow to width x maxHeight.
     explicit GlyphAtlas(int width = 1024, int height = 256, int maxHeight = 4096);
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     /// Packs a glyph picture (with a pixel of space around it); its place in the atlas, or nullopt
     /// when it cannot fit even at the largest size.
@@ -27,9 +30,12 @@ class GlyphAtlas {
     /// The texture of this atlas for a renderer, made or brought up to date. Take it after the
     /// layouts of the frame were built, and before reading Size() for texture coordinates.
     std::shared_ptr<Texture> TextureFor(Renderer& renderer);
+    /// Bytes held by every atlas alive: pictures and the textures made from them.
+    static size_t TotalBytes();
 
   private:
     bool Grow(int neededBottom);
+    size_t Bytes() const;
 
     struct Copy {
         std::shared_ptr<Texture> texture;
