@@ -128,17 +128,20 @@ void BM_DrawUiScene(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawUiScene)->ArgName("rotated")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Argument 1: the tree is unchanged between collects, so the kept walk is reused.
 void BM_DrawListWalk(benchmark::State& state) {
     BuildDrawScene(false);
     DrawList list;
     const ViewMapping view = Camera::MainView();
+    const bool reuse = state.range(0) != 0;
     for (auto _ : state) {
+        if (!reuse) list.Clear();
         list.Collect(view);
         benchmark::DoNotOptimize(list.Items().data());
     }
     state.counters["items"] = double(list.Items().size());
 }
-BENCHMARK(BM_DrawListWalk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawListWalk)->ArgName("reuse")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_HitTest2000Targets(benchmark::State& state) {
     Node* canvas = FreshCanvasScene();
