@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "DressUpSystem/DressUpAssets.h"
 #include "app/PictureCheck.h"
 #include "app/Registration.h"
+#include "localization/StringTable.h"
 #include "platform/core/Log.h"
 #include "platform/host/EngineHost.h"
 #include "platform/input/InputModule.h"
@@ -34,6 +36,8 @@ int CheckContent(const std::string& contentRoot) {
     }
     sea::SceneLoader loader(content);
     sea::LoadErrors errors;
+    // Texts are checked against the string tables, so the tables come first (with their own faults).
+    StringTable::Instance().Load(content, errors);
     std::vector<std::string> files = content.ListFiles("scenes", true, ".json");
     std::vector<std::string> templates = content.ListFiles("templates", true, ".json");
     files.insert(files.end(), templates.begin(), templates.end());
@@ -44,6 +48,7 @@ int CheckContent(const std::string& contentRoot) {
         CheckPictures(content, f, errors);
         ++checked;
     }
+    DressUpAssets::CheckAll(content, errors);
     for (auto& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
     std::fprintf(stderr, "seaside: checked %d scene and template files, %zu errors\n", checked, errors.size());
     return errors.empty() ? 0 : 2;

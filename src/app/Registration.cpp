@@ -1,21 +1,34 @@
 #include "app/Registration.h"
 
+#include "DressUpSystem/register.h"
 #include "app/devscene/register.h"
 #include "core/register.h"
 #include "core/register_geometry.h"
 #include "core/register_progress_sound.h"
 #include "effects/register.h"
+#include "effects/register_display.h"
+#include "effects/register_rub.h"
 #include "interaction/register.h"
 #include "interaction/register_follow.h"
 #include "interaction/register_guides.h"
+#include "interaction/register_inventory.h"
+#include "interaction/register_track.h"
 #include "interaction/register_variants.h"
+#include "interaction/puzzle/register_puzzle.h"
+#include "interaction/scrolllist/register_scrolllist.h"
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
+#include "levels/level4/register_level4.h"
+#include "levels/props/register_tasks.h"
+#include "localization/StringTable.h"
+#include "localization/register.h"
 #include "shell/register.h"
 #include "shell/register_levelshell.h"
 #include "shell/register_scenes.h"
+#include "story/register.h"
 #include "ui/register.h"
 #include "ui/register_anims.h"
+#include "ui/register_buttons.h"
 #include "ui/register_sequences.h"
 #include <cstdio>
 
@@ -23,6 +36,8 @@
 #include "platform/input/InputModule.h"
 #include "platform/host/register.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/services/DesktopPlugin.h"
+#include "platform/services/PluginBridge.h"
 
 namespace seaside {
 
@@ -35,16 +50,28 @@ void RegisterAllTypes() {
     seaside::RegisterUi(r);
     RegisterSequences(r);
     RegisterUiAnims(r);
+    RegisterButtons(r);
     RegisterEffects(r);
     RegisterShell(r);
     RegisterShellScenes(r);
     RegisterLevelShell(r);
     RegisterInteraction(r);
+    RegisterDisplayAnims(r);
     RegisterGuides(r);
     RegisterDragVariants(r);
     RegisterFollow(r);
+    RegisterRubEffects(r);
+    RegisterScrollLists(r);
+    RegisterPuzzle(r);
+    RegisterDragTrack(r);
+    RegisterInventory(r);
+    RegisterStory(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
+    RegisterTaskProps(r);
+    RegisterLevel4(r);
+    RegisterDressUp(r);
+    RegisterLocalization(r);
     devscene::Register(r);
 }
 
@@ -53,7 +80,13 @@ RunModules::~RunModules() = default;
 RunModules::RunModules(RunModules&&) noexcept = default;
 RunModules& RunModules::operator=(RunModules&&) noexcept = default;
 
-void InstallModules(sea::EngineHost&, const AppOptions&) {}
+void InstallModules(sea::EngineHost& host, const AppOptions& options) {
+    // Scenes name their texts by key, so the tables are read before any scene loads.
+    StringTable::Instance().LoadAndLog(host.Content());
+    // The desktop has no native plugin: the stand-in answers for it, drawing its ads in a window.
+    sea::PluginBridge::Instance().Install(std::make_unique<sea::DesktopPlugin>(
+        sea::DesktopPluginConfig::ForChannel(options.channel.empty() ? "Google" : options.channel, !options.headless)));
+}
 
 bool StartInput(sea::EngineHost& host, const AppOptions& options, RunModules& modules) {
     modules.input = std::make_unique<sea::InputModule>(host.GetEngine(), host.GetWindow());

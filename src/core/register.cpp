@@ -4,6 +4,7 @@
 #include "core/DestroyByTime.h"
 #include "core/DontDestoryGO.h"
 #include "core/EnableIosAndroid.h"
+#include "core/HideChild.h"
 #include "core/LimitExec.h"
 #include "core/MyEditorScriptCtrl.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -20,6 +21,7 @@ void RegisterCore(sea::TypeRegistry& r) {
     r.Add<EnableIosAndroid, sea::Component>("EnableIosAndroid")
         .Field("iosItems", &EnableIosAndroid::iosItems)
         .Field("androidItems", &EnableIosAndroid::androidItems);
+    r.Add<HideChild, sea::Component>("HideChild").Method("FadeChildren", &HideChild::FadeChildren);
     r.Add<MyEditorScriptCtrl, sea::Component>("MyEditorScriptCtrl")
         .Field("isPlayOnEditor", &MyEditorScriptCtrl::isPlayOnEditor)
         .Field("finEvent", &MyEditorScriptCtrl::finEvent)

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/MyMessage.h"
-#include "platform/core/Component.h"
+#include "interaction/IDragItem.h"
 #include "platform/core/Math.h"
 #include "platform/core/Node.h"
 #include "platform/scene/SceneEvent.h"
@@ -24,7 +24,7 @@ namespace seaside {
 
 class ItemActionTrigger;
 
-class DragItem : public sea::Component {
+class DragItem : public IDragItem {
   public:
     sea::Ref<sea::Node> UIIcon;
     sea::Ref<sea::Node> DragImage;
@@ -75,6 +75,8 @@ class DragItem : public sea::Component {
     bool UseMark() const { return MarkWhenFinish || MarkWhenCall; }
     /// Child canvases with their own sorting, suspended while carried (built once).
     std::vector<sea::Ref<sea::Canvas>>& changeOrderCanvasList();
+    sea::SceneEvent& ActionStartEvent() override { return ChildActionStartEvent; }
+    sea::SceneEvent& ActionStopEvent() override { return ChildActionStopEvent; }
     /// The target list of the item's trigger; empty (logged) without a trigger.
     std::vector<sea::Ref<sea::Node>> targetTrans();
     /// Replaces the trigger's target list; logged no-op without a trigger.
@@ -101,23 +103,24 @@ class DragItem : public sea::Component {
     /// Ends the drag where the item is.
     void DragEnd();
     /// Ends the drag and slides home; finishes when the trigger has no target left.
-    void BackHome();
+    void BackHome() override;
     /// Ends the drag and jumps to the parent's origin; never finishes.
-    void BackHomeImmediate();
+    void BackHomeImmediate() override;
     /// Ends the drag and goes home in `duration` seconds; presses wait until then.
     virtual void BackHomeSetting(float duration);
     /// Finishes the item (unless playForever); ChildActionStopEvent in every case.
     void PlayNext();
     /// Freezes the item for a target reaction and disarms its triggers.
-    void ActionStart();
+    void ActionStart() override;
     /// Unfreezes the item, nothing else.
-    void ActionEnd() { isInAction = false; }
-    /// Resumes after a reaction: carried again, the trigger re-armed or the item sent home.
-    void ContinueCtrl();
+    void ActionEnd() override { isInAction = false; }
+    /// Resumes after a reaction: carried again, the trigger re-armed or the item sent home. A
+    /// finished item is only unfrozen: it blocks the pointer exactly when it is still shown.
+    void ContinueCtrl() override;
     /// Tweens the item's world position onto `target`; aligned, so that the check point lands on it.
     void MoveTo(sea::Node* target, float duration, bool AlignedCheckPoint);
     /// Re-parents keeping the world position; the new place becomes home.
-    void ChangeParent(sea::Node* parentNew);
+    void ChangeParent(sea::Node* parentNew) override;
     /// The trigger's targets become just `target`.
     void ChangeTarget(sea::Node* target);
     /// The trigger's targets become `targets` (nothing happens for an empty list).

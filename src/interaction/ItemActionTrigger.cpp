@@ -17,18 +17,18 @@ constexpr float kMinMove = 0.01f;  // world units the check point must move for 
 
 void ItemActionTrigger::OnCreated() {
     if (parentDragItem) return;
-    parentDragItem = GetNode().GetComponentInParent<DragItem>();
+    parentDragItem = GetNode().GetComponentInParent<IDragItem>();
 }
 
 void ItemActionTrigger::OnFirstFrame() {
-    if (!parentDragItem) parentDragItem = GetNode().GetComponentInParent<DragItem>();
+    if (!parentDragItem) parentDragItem = GetNode().GetComponentInParent<IDragItem>();
     if (!parentDragItem || subscribed_) return;
     subscribed_ = true;
     sea::Ref<ItemActionTrigger> self(this);
-    parentDragItem->ChildActionStartEvent.AddListener([self] {
+    parentDragItem->ActionStartEvent().AddListener([self] {
         if (self) self->SetActive();
     });
-    parentDragItem->ChildActionStopEvent.AddListener([self] {
+    parentDragItem->ActionStopEvent().AddListener([self] {
         if (!self) return;
         self->isActive = false;
         if (self->isCheckWhenUnTouch) self->Check1Time();
@@ -84,7 +84,7 @@ void ItemActionTrigger::Check1Time() {
                 sea::Log::Error("不存在 DragItemContinuousAnim");
                 continue;
             }
-            if (receiver->Action1Time(parentDragItem.Get())) {
+            if (receiver->Action1Time(dynamic_cast<DragItem*>(parentDragItem.Get()))) {
                 const size_t before = targetTrans.size();
                 RemoveEntry(target);
                 if (targetTrans.size() < before && targetTrans.empty()) ListEmptied(isBackHomeWhenFinish);

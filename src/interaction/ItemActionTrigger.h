@@ -14,7 +14,7 @@
 
 namespace seaside {
 
-class DragItem;
+class IDragItem;
 
 class ItemActionTrigger : public sea::Component {
   public:
@@ -30,7 +30,8 @@ class ItemActionTrigger : public sea::Component {
     bool guideTypeIsHand = false;
     /// Sent when the last target is used up (nothing when it has no receiver).
     MyMessage finMsg;
-    sea::Ref<DragItem> parentDragItem;
+    /// The item checked for: a free or a track item on this node or above it.
+    sea::Ref<IDragItem> parentDragItem;
     bool isActive = false;
     bool is1Time1Target = true;
     int triggerTime = 1;

@@ -1,5 +1,6 @@
 #include "shell/ExitCalls.h"
 
+#include "ads/AdPlugin.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -23,7 +24,7 @@ void ExitCalls::CallPlugin(const std::string& method) {
         PluginHandler()(method);
         return;
     }
-    sea::Log::Warning("ExitCalls: no native plugin for " + method);
+    AdPlugin::Call(method);
 }
 
 void ExitCalls::ShowDialog(const std::string& typeName) {

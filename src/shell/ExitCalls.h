@@ -1,9 +1,9 @@
 #pragma once
 // The two ways the back key leaves the game besides the ad manager: static calls into the
 // native plugin ("ExitGame", "ShowCommon", "ShowExit") and the exit dialogs with recommended
-// games. Both are replaceable (the plugin bridge and tests install handlers); without a handler
-// a plugin call is only logged, and a dialog is the first component of that registered type in
-// the live scenes, asked to "Show".
+// games. Both are replaceable (tests install handlers); without a handler a plugin call goes to
+// the native plugin, and a dialog is the first component of that registered type in the live
+// scenes, asked to "Show".
 #include <functional>
 #include <string>
 

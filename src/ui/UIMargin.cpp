@@ -11,27 +11,38 @@ bool UIMargin::IsNotched(int screenWidth, int screenHeight) {
     return ratio > 2.0f || ratio < 0.5f;
 }
 
-void UIMargin::OnFirstFrame() {
-    if (!IsNotched(sea::Screen::Width(), sea::Screen::Height())) return;
-    sea::Node& self = GetNode();
-    sea::Vec2 p = self.AnchoredPosition();
+sea::Vec2 UIMargin::OffsetFor(Direction direction) {
     switch (direction) {
         case Direction::Left:
-            p.x += 64;
-            break;
+            return {64, 0};
         case Direction::Right:
-            p.x -= 64;
-            break;
+            return {-64, 0};
         case Direction::Up:
-            p.y -= 25;
-            break;  // the top needs less room than the sides
+            return {0, -25};  // the top needs less room than the sides
         case Direction::Down:
-            p.y += 64;
-            break;
+            return {0, 64};
         case Direction::Null:
-            return;
+            break;
     }
-    self.SetAnchoredPosition(p);
+    return {};
+}
+
+void UIMargin::OnFirstFrame() {
+    Apply();
+}
+
+void UIMargin::OnTick() {
+    if (sea::Screen::Size() != appliedFor_) Apply();
+}
+
+void UIMargin::Apply() {
+    appliedFor_ = sea::Screen::Size();
+    const sea::Vec2 offset =
+        IsNotched(sea::Screen::Width(), sea::Screen::Height()) ? OffsetFor(direction) : sea::Vec2{};
+    if (offset == applied_) return;
+    sea::Node& self = GetNode();
+    self.SetAnchoredPosition(self.AnchoredPosition() - applied_ + offset);
+    applied_ = offset;
 }
 
 }  // namespace seaside

@@ -23,6 +23,18 @@ void UIScaleWithScreen::OnFirstFrame() {
     if (width < 0) width = size.x;
     if (height < 0) height = size.y;
     if (!canvas && self.Parent()) canvas = sea::Canvas::Of(*self.Parent());
+    baseScale_ = self.LocalScale().xy();
+    started_ = true;
+    Apply();
+}
+
+void UIScaleWithScreen::OnTick() {
+    if (started_ && sea::Screen::Size() != appliedFor_) Apply();
+}
+
+void UIScaleWithScreen::Apply() {
+    sea::Node& self = GetNode();
+    appliedFor_ = sea::Screen::Size();
     const sea::CanvasScaler* scaler = ScalerOf(canvas.Get());
     if (!scaler) {
         sea::Log::Warning("UIScaleWithScreen: " + self.Path() + " finds no canvas scaler; scale unchanged");
@@ -33,8 +45,8 @@ void UIScaleWithScreen::OnFirstFrame() {
     const float a = float(sea::Screen::Width()) / float(sea::Screen::Height());
     const float r = ref.x / ref.y;
     sea::Vec3 scale = self.LocalScale();
-    if (a > r && scaleWidth) scale.x = a - r + 1;
-    if (a < r && scaleheight) scale.y = r - a + 1;
+    scale.x = a > r && scaleWidth ? a - r + 1 : baseScale_.x;
+    scale.y = a < r && scaleheight ? r - a + 1 : baseScale_.y;
     self.SetLocalScale(scale);
 }
 

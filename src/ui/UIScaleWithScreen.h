@@ -1,7 +1,10 @@
 #pragma once
-// Stretches a background for screens wider (or, optionally, taller) than the reference
-// resolution, on its first frame: the scale axis grows by the difference of the aspect ratios.
+// Stretches a strip (waves, a horizon band: something that may widen without looking wrong) for
+// screens wider (or, optionally, taller) than the reference resolution: the scale axis grows by the
+// difference of the aspect ratios. Applied on the first frame and again whenever the screen
+// changes size, from the scale the node had before.
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/ui/Canvas.h"
 
 namespace seaside {
@@ -19,6 +22,15 @@ class UIScaleWithScreen : public sea::Component {
     /// With a = screen aspect and r = reference aspect: x scale a - r + 1 when a > r (scaleWidth),
     /// y scale r - a + 1 when a < r (scaleheight).
     void OnFirstFrame() override;
+    /// Applies it again after the screen changed size.
+    void OnTick() override;
+
+  private:
+    void Apply();
+
+    bool started_ = false;
+    sea::Vec2 baseScale_{1, 1};
+    sea::Vec2 appliedFor_{};
 };
 
 }  // namespace seaside

@@ -27,6 +27,17 @@ void UIScaleWithScreen2::OnFirstFrame() {
     const sea::Vec2 size = self.RectSize();
     if (width < 0) width = size.x;
     if (height < 0) height = size.y;
+    started_ = true;
+    Fit();
+}
+
+void UIScaleWithScreen2::OnTick() {
+    if (started_ && sea::Screen::Size() != fittedFor_) Fit();
+}
+
+void UIScaleWithScreen2::Fit() {
+    sea::Node& self = GetNode();
+    fittedFor_ = sea::Screen::Size();
     sea::Canvas* canvas = self.Parent() ? sea::Canvas::Of(*self.Parent()) : nullptr;
     sea::Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
     const sea::CanvasScaler* scaler = root ? root->GetNode().GetComponent<sea::CanvasScaler>() : nullptr;
@@ -34,6 +45,7 @@ void UIScaleWithScreen2::OnFirstFrame() {
         sea::Log::Warning("UIScaleWithScreen2: " + self.Path() + " finds no canvas scaler; size unchanged");
         return;
     }
+    root->UpdateLayout();  // the canvas may not have followed the new screen size yet this frame
     const sea::Vec2 box = scaler->GetNode().RectSize();
     sea::Log::Info(
         "width:" + std::to_string(sea::Screen::Width()) + " height" + std::to_string(sea::Screen::Height()) +

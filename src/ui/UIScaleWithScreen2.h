@@ -1,7 +1,9 @@
 #pragma once
-// Cover-fits a background image on its first frame: it fills the scaler's node along the axis
-// the screen is relatively longer on, keeping the picture's aspect.
+// Cover-fits a background image: it fills the scaler's node along the axis the screen is relatively
+// longer on, keeping the picture's aspect (cropped, never stretched). On the first frame and again
+// whenever the screen changes size.
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace seaside {
 
@@ -16,6 +18,14 @@ class UIScaleWithScreen2 : public sea::Component {
 
     /// Logs the sizes, then fits to the rounded width or height of the scaler's node.
     void OnFirstFrame() override;
+    /// Fits again after the screen changed size.
+    void OnTick() override;
+
+  private:
+    void Fit();
+
+    bool started_ = false;
+    sea::Vec2 fittedFor_{};
 };
 
 }  // namespace seaside

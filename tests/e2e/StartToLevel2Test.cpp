@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -125,23 +126,38 @@ Result RunSeaside(const std::string& args) {
     return r;
 }
 
-TEST_F(StartToLevel2Test, TheCommittedReplayReachesLevel2) {
-    const fs::path dir = fs::temp_directory_path() / ("seaside-start-level2-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path trace = dir / "trace.jsonl";
-    const std::string replay = std::string(SEASIDE_SOURCE_DIR) + "/content/replays/start_to_level2.jsonl";
-    const Result r = RunSeaside("--headless --scene Start --seconds 14 --replay " + replay + " --trace " +
-                                trace.string() + " --data-dir " + (dir / "data").string());
-    ASSERT_EQ(r.code, 0) << r.output;
+TEST_F(StartToLevel2Test, TheCommittedReplayReachesLevel2AtEveryWindowShape) {
+    for (const char* size : {"1280x720", "720x1280", "2400x1080"}) {
+        SCOPED_TRACE(size);
+        const fs::path dir = fs::temp_directory_path() / ("seaside-start-level2-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path trace = dir / "trace.jsonl";
+        const std::string replay = std::string(SEASIDE_SOURCE_DIR) + "/content/replays/start_to_level2.jsonl";
+        const Result r = RunSeaside("--headless --scene Start --seconds 14 --size " + std::string(size) +
+                                    " --replay " + replay + " --trace " + trace.string() + " --data-dir " +
+                                    (dir / "data").string());
+        ASSERT_EQ(r.code, 0) << r.output;
 
-    std::vector<nlohmann::json> events;
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) events.push_back(nlohmann::json::parse(line));
-    EXPECT_EQ(Scenes(events), kScenesInOrder);
-    EXPECT_TRUE(InOrder(FirstOccurrences(events, "sound"), {"biaoti", "xiaochenggong", "click_btn"}));
-    fs::remove_all(dir);
+        std::vector<nlohmann::json> events;
+        std::ifstream in(trace);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) events.push_back(nlohmann::json::parse(line));
+        EXPECT_EQ(Scenes(events), kScenesInOrder);
+        EXPECT_TRUE(InOrder(FirstOccurrences(events, "sound"), {"biaoti", "xiaochenggong", "click_btn"}));
+        // The run shows where it touched: both taps, by node path, at points inside the window.
+        std::vector<std::string> paths;
+        const int w = std::stoi(size), h = std::stoi(std::strchr(size, 'x') + 1);
+        for (const auto& e : events) {
+            if (e.value("kind", "") != "input") continue;
+            EXPECT_EQ(e.value("action", ""), "tap");
+            const double x = e.value("x", -1.0), y = e.value("y", -1.0);
+            EXPECT_TRUE(x >= 0 && x < w && y >= 0 && y < h) << e.dump();
+            paths.push_back(e.value("path", ""));
+        }
+        EXPECT_EQ(paths, (std::vector<std::string>{"Canvas/StartBtn", "Canvas/MapView/LevelButtons/1"}));
+        fs::remove_all(dir);
+    }
 }
 
 }  // namespace

@@ -26,7 +26,12 @@ std::filesystem::path HeadlessRun::MakeTempFolder(const char* tag) {
 }
 
 HeadlessRun::HeadlessRun(HeadlessOptions options) {
-    data_ = MakeTempFolder("data");
+    if (options.dataDir.empty()) {
+        data_ = MakeTempFolder("data");
+    } else {
+        data_ = options.dataDir;
+        ownsData_ = false;
+    }
     if (options.contentRoot.empty()) {
         content_ = MakeTempFolder("content");
         ownsContent_ = true;
@@ -61,7 +66,7 @@ HeadlessRun::~HeadlessRun() {
     input_.reset();
     host_.reset();
     std::error_code ec;
-    std::filesystem::remove_all(data_, ec);
+    if (ownsData_) std::filesystem::remove_all(data_, ec);
     if (ownsContent_) std::filesystem::remove_all(content_, ec);
 }
 

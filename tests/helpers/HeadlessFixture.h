@@ -50,6 +50,9 @@ struct HeadlessOptions {
     std::string contentRoot;
     /// Seed of the game's random generator.
     uint32_t seed = 12345;
+    /// An existing data folder (settings store, caches) to run on and keep; empty: a fresh
+    /// temporary one, removed at the end.
+    std::string dataDir;
 };
 
 class HeadlessRun {
@@ -122,6 +125,7 @@ private:
 
     std::filesystem::path content_, data_;
     bool ownsContent_ = false;
+    bool ownsData_ = true;
     std::vector<std::string> buildList_;
     sea::LogCapture logs_;
     std::unique_ptr<sea::EngineHost> host_;

@@ -26,6 +26,10 @@ class Level2Bot {
     /// Fish, OpenCampfire, Campfire and ToMap.
     bool PlayThrough();
 
+    /// Called with a name as each stage stands ready for the child ("small-victory", "stones", "logs",
+    /// "fire", "skewers", "grill", "meal", "victory"), before the bot acts on it.
+    void SetStageObserver(std::function<void(const std::string&)> observer) { onStage_ = std::move(observer); }
+
     const std::string& Failure() const { return failure_; }
     int Throws() const { return throws_; }
 
@@ -35,16 +39,18 @@ class Level2Bot {
     bool WaitForButton(const char* path, const std::string& missing);
     bool DragPaths(const std::string& from, const std::string& to);
     bool DragNodes(const sea::Node* from, const sea::Node* to, const std::string& what);
-    bool BuildStep(const std::string& step, int items, const std::string& finish);
+    bool BuildStep(const std::string& step, int items, const std::string& finish, const char* stage);
     bool FillSkewers();
     bool Grill();
     bool Meal();
     sea::Vec2 AimAhead() const;
     double Now();
+    void Stage(const char* name);
 
     HeadlessRun& run_;
     std::string failure_;
     int throws_ = 0;
+    std::function<void(const std::string&)> onStage_;
 };
 
 }  // namespace seatest

@@ -91,6 +91,39 @@ TEST_F(ScreenFittingTest, CoverFitFillsTheCanvasAlongTheLongerAxis) {
     EXPECT_TRUE(logs->Contains("referenceResolution:"));
 }
 
+TEST_F(ScreenFittingTest, FittingFollowsTheWindowWhenItChangesSize) {
+    // A corner button, a strip and a background, carried through window shapes one after another:
+    // each shape gives the same result as opening the scene at that shape.
+    sea::Screen::SetSize(1920, 1080);
+    WriteBackground();  // 200 x 100
+    ASSERT_TRUE(LoadCanvas(R"({"name": "Corner", "rect": {"pos": [-110, -90], "size": [140, 140]},
+            "components": [{"type": "UIMargin", "direction": "Right"}]},
+        {"name": "Strip", "rect": {"size": [1920, 70]}, "scale": [1, 2, 1], "components": [{"type": "UIScaleWithScreen"}]},
+        {"name": "Bg", "rect": {"size": [1920, 1080]},
+         "components": [{"type": "Image", "sprite": "art/bg.png"}, {"type": "UIScaleWithScreen2"}]})"));
+    struct Shape {
+        int w, h;
+        Vec2 corner;
+        float stripX;
+        Vec2 bg;
+    } shapes[] = {
+        {1920, 1080, {-110, -90}, 1, {2160, 1080}},
+        {2400, 1080, {-174, -90}, 2400.0f / 1080 - 1920.0f / 1080 + 1, {2400, 1200}},
+        {1920, 1080, {-110, -90}, 1, {2160, 1080}},
+        {2400, 1080, {-174, -90}, 2400.0f / 1080 - 1920.0f / 1080 + 1, {2400, 1200}},
+        {1440, 1080, {-110, -90}, 1, {2160, 1080}},
+    };
+    for (const auto& s : shapes) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        sea::Screen::SetSize(s.w, s.h);
+        Step(2);
+        EXPECT_EQ(Find("Canvas/Corner")->AnchoredPosition(), s.corner);
+        EXPECT_NEAR(Find("Canvas/Strip")->LocalScale().x, s.stripX, 1e-4f);
+        EXPECT_EQ(Find("Canvas/Strip")->LocalScale().y, 2) << "the axis it does not stretch keeps its scale";
+        EXPECT_EQ(Find("Canvas/Bg")->SizeDelta(), s.bg);
+    }
+}
+
 TEST_F(ScreenFittingTest, SliderFillHidesNearZero) {
     ASSERT_TRUE(LoadCanvas(R"({"name": "Bar", "rect": {"size": [400, 40]},
         "components": [{"type": "Slider", "fillRect": "Canvas/Bar/Fill", "value": 0},

@@ -12,6 +12,7 @@
 #include "platform/render/WindowRenderer.h"
 #include "platform/services/AppServices.h"
 #include "platform/services/HttpClient.h"
+#include "platform/services/PluginBridge.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/SceneRenderer.h"
@@ -79,6 +80,7 @@ EngineHost::EngineHost(HostOptions options) : options_(std::move(options)) {
 EngineHost::~EngineHost() {
     TweenManager::Instance().KillAll();
     HttpClient::Instance().CancelAll();
+    PluginBridge::Instance().Reset();  // its answers and views belong to this run
     scenes_.reset();
     sceneRenderer_.reset();
     physics_.reset();
@@ -122,6 +124,7 @@ bool EngineHost::Boot() {
         }
     }
     e.AddSystem(FramePhase::Answers, "http", [] { HttpClient::Instance().Poll(); });
+    e.AddSystem(FramePhase::Answers, "plugin", [] { PluginBridge::Instance().Deliver(); });
     e.AddSystem(FramePhase::Scheduled, "sound", [&e] {
         AudioSystem::Instance().Update(e.Time().DeltaTime(), e.Time().UnscaledDeltaTime());
     });

@@ -8,6 +8,7 @@
 #include "platform/core/Node.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScreenPoints.h"
+#include "platform/ui/Screen.h"
 
 namespace sea {
 
@@ -19,6 +20,23 @@ std::string Describe(Vec2 p) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "(%.1f, %.1f)", double(p.x), double(p.y));
     return buf;
+}
+const char* ActionName(ReplayAction action) {
+    switch (action) {
+        case ReplayAction::Tap:
+            return "tap";
+        case ReplayAction::Press:
+            return "press";
+        case ReplayAction::Move:
+            return "move";
+        case ReplayAction::Release:
+            return "release";
+        case ReplayAction::Drag:
+            return "drag";
+        case ReplayAction::Key:
+            break;
+    }
+    return "key";
 }
 }  // namespace
 
@@ -54,18 +72,47 @@ void ReplayInput::Poll() {
 std::optional<Vec2> ReplayInput::Resolve(const ReplayStep& step, const ReplayPoint& p) {
     if (!p.isPath) return p.pixels;
     Node* n = engine_.FindNode(p.path);
-    if (n && n->ActiveInHierarchy() && !n->IsDestroying()) return ScreenPoints::NodeCentre(*n);
-    Log::Error("Replay " + script_.Source() + " line " + std::to_string(step.line) + ": no active node '" + p.path +
-               "'; the run stops");
+    if (!n || !n->ActiveInHierarchy() || n->IsDestroying()) {
+        Stop(step, "no active node '" + p.path + "'");
+        return std::nullopt;
+    }
+    const Vec2 centre = ScreenPoints::NodeCentre(*n);
+    const Vec2 screen = Screen::Size();
+    if (!(centre.x >= 0 && centre.y >= 0 && centre.x < screen.x && centre.y < screen.y)) {
+        Stop(step, "node '" + p.path + "' has its centre at " + Describe(centre) + ", outside the " +
+                       std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)) + " window");
+        return std::nullopt;
+    }
+    return centre;
+}
+
+void ReplayInput::Stop(const ReplayStep& step, const std::string& why) {
+    Log::Error("Replay " + script_.Source() + " line " + std::to_string(step.line) + ": " + why + "; the run stops");
     failed_ = true;
     active_.reset();
     engine_.RequestQuit(3);
-    return std::nullopt;
+}
+
+void ReplayInput::TraceStep(const ReplayStep& step, Vec2 at, std::optional<Vec2> to) const {
+    nlohmann::json fields{{"action", ActionName(step.action)}, {"x", at.x}, {"y", at.y}};
+    if (step.point.isPath) fields["path"] = step.point.path;
+    if (to) {
+        fields["toX"] = to->x;
+        fields["toY"] = to->y;
+        if (step.to.isPath) fields["toPath"] = step.to.path;
+    }
+    engine_.GetTrace().Record("input", std::move(fields));
 }
 
 bool ReplayInput::Start(const ReplayStep& step) {
     std::optional<Vec2> at = Resolve(step, step.point);
     if (!at) return false;
+    std::optional<Vec2> to;
+    if (step.action == ReplayAction::Drag) {
+        to = Resolve(step, step.to);
+        if (!to) return false;
+    }
+    TraceStep(step, *at, to);
     switch (step.action) {
         case ReplayAction::Press:
             Input::Queue(InputEvent::MouseButton(0, true, *at));
@@ -85,8 +132,6 @@ bool ReplayInput::Start(const ReplayStep& step) {
             active_ = Active{step, *at, *at};
             return true;
         case ReplayAction::Drag: {
-            std::optional<Vec2> to = Resolve(step, step.to);
-            if (!to) return false;
             Input::Queue(InputEvent::MouseButton(0, true, *at));
             Debug(step, "drag press", *at);
             Active a{step, *at, *to};

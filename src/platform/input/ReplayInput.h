@@ -4,8 +4,11 @@
 // release one frame apart, a drag presses, moves in equal steps every frame for its seconds and
 // releases on the frame after it arrived. A pointer step waits until the one before it is done
 // (at most one pointer step starts per frame); a key is pressed at its time and released on the
-// next frame. A node path is the centre of that node on screen; a path that names no active
-// node stops the replay and the run with exit code 3.
+// next frame. A replay does only what a player could: a node path is the centre of that node
+// on screen, and a path that names no active node, or a node whose centre lies outside the
+// window, stops the replay and the run with exit code 3. Each pointer step is traced as it
+// starts: {"kind": "input", "action": "tap"|"press"|"move"|"release"|"drag", "x", "y"} in pixels,
+// with "path" when given by node path, and for a drag also "toX", "toY" and "toPath".
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,7 +30,7 @@ public:
 
     /// Every step has been played (the last tap or drag included).
     bool Finished() const { return !failed_ && next_ >= script_.Steps().size() && !active_; }
-    /// Stopped at a path that names no active node.
+    /// Stopped at a path that names no active node or a node outside the window.
     bool Failed() const { return failed_; }
     /// Receives one line per injected event (debug output: neither logged nor traced).
     void SetDebugSink(std::function<void(const std::string&)> sink) { debug_ = std::move(sink); }
@@ -44,6 +47,8 @@ private:
     bool Start(const ReplayStep& step);
     void Advance();
     std::optional<Vec2> Resolve(const ReplayStep& step, const ReplayPoint& p);
+    void Stop(const ReplayStep& step, const std::string& why);
+    void TraceStep(const ReplayStep& step, Vec2 at, std::optional<Vec2> to) const;
     void Debug(const ReplayStep& step, const std::string& what, Vec2 at) const;
 
     Engine& engine_;

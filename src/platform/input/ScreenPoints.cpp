@@ -1,5 +1,6 @@
 #include "platform/input/ScreenPoints.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Node.h"
@@ -41,6 +42,22 @@ bool ScreenPoints::RectContains(const Node& node, Vec2 screen) {
 Vec2 ScreenPoints::NodeCentre(const Node& node) {
     const Vec3 centre = node.HasRect() ? node.TransformPoint(Vec3(node.LocalRect().Center(), 0)) : node.Position();
     return ViewOf(node).WorldToScreen(centre);
+}
+
+Rect ScreenPoints::ScreenBounds(const Node& node) {
+    if (!node.HasRect()) {
+        const Vec2 c = NodeCentre(node);
+        return {c.x, c.y, 0, 0};
+    }
+    const ViewMapping view = ViewOf(node);
+    const Rect r = node.LocalRect();
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (Vec2 corner : {r.Min(), Vec2{r.x + r.w, r.y}, r.Max(), Vec2{r.x, r.y + r.h}}) {
+        const Vec2 p = view.WorldToScreen(node.TransformPoint(Vec3(corner, 0)));
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 }  // namespace sea

@@ -18,6 +18,9 @@ public:
     static Vec2 WorldToScreen(Vec3 world);
     /// The centre of a node on screen, in pixels from the top left.
     static Vec2 NodeCentre(const Node& node);
+    /// The smallest screen rectangle (pixels from the top left) around a node's rectangle as it
+    /// appears; a node without a rectangle gives its centre with no size.
+    static Rect ScreenBounds(const Node& node);
     /// The point of the node's plane under a screen pixel, in the node's local units; none when
     /// the plane is seen edge-on.
     static std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 screen);

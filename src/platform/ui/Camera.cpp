@@ -22,6 +22,7 @@ std::vector<Ref<Camera>>& LiveCameras() {
 void Camera::Register(TypeRegistry& registry) {
     registry.Add<Camera, Component>("Camera")
         .Field("orthographicSize", &Camera::orthographicSize_)
+        .Field("fitWidth", &Camera::fitWidth_)
         .Field("backgroundColor", &Camera::backgroundColor_);
 }
 
@@ -49,11 +50,27 @@ void Camera::SetOrthographicSize(float size) {
     orthographicSize_ = size;
 }
 
+void Camera::SetFitWidth(float width) {
+    if (!(width >= 0)) {
+        Log::Error("Camera on '" + GetNode().Path() + "': fit width " + std::to_string(width) +
+                   " refused, it must be 0 or above");
+        return;
+    }
+    fitWidth_ = width;
+    Canvas::UpdateAllLayouts();
+}
+
+float Camera::HalfHeightFor(Vec2 screen) const {
+    const float half = orthographicSize_ > 0 ? orthographicSize_ : 5.4f;
+    if (!(fitWidth_ > 0) || !(screen.x > 0) || !(screen.y > 0)) return half;
+    return std::max(half, fitWidth_ * 0.5f * screen.y / screen.x);
+}
+
 ViewMapping Camera::View() const {
     ViewMapping v;
     v.center = GetNode().Position().xy();
-    v.halfHeight = orthographicSize_ > 0 ? orthographicSize_ : 5.4f;
     v.screen = Screen::Size();
+    v.halfHeight = HalfHeightFor(v.screen);
     return v;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasScaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -13,6 +14,7 @@ void CanvasScaler::Register(TypeRegistry& registry) {
     registry.Add<CanvasScaler, Component>("CanvasScaler")
         .Field("uiScaleMode", &CanvasScaler::scaleMode_)
         .Field("referenceResolution", &CanvasScaler::referenceResolution_)
+        .Field("screenMatchMode", &CanvasScaler::matchMode_)
         .Field("matchWidthOrHeight", &CanvasScaler::match_)
         .Field("scaleFactor", &CanvasScaler::constantScale_);
 }
@@ -29,6 +31,11 @@ void CanvasScaler::SetReferenceResolution(Vec2 r) {
         return;
     }
     referenceResolution_ = r;
+    Relayout();
+}
+
+void CanvasScaler::SetScreenMatchMode(ScreenMatchMode mode) {
+    matchMode_ = mode;
     Relayout();
 }
 
@@ -50,9 +57,17 @@ float CanvasScaler::ScaleFactorFor(Vec2 screen) const {
     if (scaleMode_ == ScaleMode::ConstantPixelSize) return constantScale_ > 0 ? constantScale_ : 1;
     if (!(referenceResolution_.x > 0 && referenceResolution_.y > 0) || !(screen.x > 0 && screen.y > 0))
         return 1;
-    const float logWidth = std::log2(screen.x / referenceResolution_.x);
-    const float logHeight = std::log2(screen.y / referenceResolution_.y);
-    return std::exp2(Lerp(logWidth, logHeight, Clamp01(match_)));
+    const float byWidth = screen.x / referenceResolution_.x;
+    const float byHeight = screen.y / referenceResolution_.y;
+    switch (matchMode_) {
+        case ScreenMatchMode::Expand:
+            return std::min(byWidth, byHeight);
+        case ScreenMatchMode::Shrink:
+            return std::max(byWidth, byHeight);
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
+    }
+    return std::exp2(Lerp(std::log2(byWidth), std::log2(byHeight), Clamp01(match_)));
 }
 
 void CanvasScaler::Relayout() {

@@ -8,6 +8,7 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/ToggleGroup.h"
+#include "platform/widgets/VirtualGrid.h"
 
 namespace sea {
 
@@ -19,6 +20,7 @@ void RegisterWidgets(TypeRegistry& registry) {
     Slider::Register(registry);
     Scrollbar::Register(registry);
     ScrollRect::Register(registry);
+    VirtualGrid::Register(registry);
 }
 
 }  // namespace sea

@@ -10,6 +10,7 @@
 #include "platform/input/ReplayInput.h"
 #include "platform/input/ReplayScript.h"
 #include "platform/input/ScreenPoints.h"
+#include "platform/ui/Screen.h"
 
 namespace inputtest {
 namespace {
@@ -172,6 +173,61 @@ TEST_F(ReplayPlayTest, APathNamingNoActiveNodeStopsTheRunWithCode3) {
     EXPECT_TRUE(logs.Contains("Replay replay line 2: no active node 'Hidden'")) << logs.Lines().back();
     engine.Step();
     EXPECT_FALSE(sea::Input::GetKeyDown("A"));  // nothing more is played
+}
+
+TEST_F(ReplayPlayTest, ANodeWhoseCentreIsOutsideTheWindowStopsTheRunWithCode3) {
+    // No player can touch what is off the window: a tap or either end of a drag there stops the run.
+    sea::Screen::SetSize(1280, 720);
+    sea::Node* root = scene->CreateRoot("Root");
+    root->CreateChild("Near")->SetPosition({1, 0, 0});
+    root->CreateChild("Far")->SetPosition({20, 0, 0});  // 640 + 20 * 720 / 10.8 pixels
+    struct Case {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {R"({"at": 0, "tap": "Root/Far"})", "Replay replay line 1: node 'Root/Far' has its centre at (1973.3, 360.0), "
+                                            "outside the 1280x720 window; the run stops"},
+        {R"({"at": 0, "drag": {"from": "Root/Near", "to": "Root/Far", "seconds": 0.1}})",
+         "node 'Root/Far' has its centre at (1973.3, 360.0), outside the 1280x720 window"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        sea::LogCapture logs;
+        Play(std::string(c.line) + "\n");
+        engine.Step();
+        EXPECT_TRUE(input.Replay()->Failed());
+        EXPECT_EQ(engine.ExitCode(), 3);
+        EXPECT_TRUE(logs.Contains(c.message)) << (logs.Lines().empty() ? "" : logs.Lines().back());
+        EXPECT_FALSE(sea::Input::GetMouseButton(0)) << "nothing was pressed";
+    }
+}
+
+TEST_F(ReplayPlayTest, EveryPointerStepIsTracedWhereItTouched) {
+    sea::Screen::SetSize(1280, 720);
+    engine.GetTrace().SetKeepEvents(true);
+    sea::Node* root = scene->CreateRoot("Root");
+    root->CreateChild("Button")->SetPosition({1.5f, -2.0f, 0});  // (741.1, 493.3) on screen
+    Play("{\"at\": 0, \"tap\": [100, 50]}\n{\"at\": 0, \"press\": \"Root/Button\"}\n"
+         "{\"at\": 0, \"move\": [10, 20]}\n{\"at\": 0, \"release\": [11, 21]}\n"
+         "{\"at\": 0, \"drag\": {\"from\": \"Root/Button\", \"to\": [5, 6], \"seconds\": 0.05}}\n"
+         "{\"at\": 0, \"key\": \"A\"}\n");
+    for (int k = 0; k < 12; ++k) engine.Step();
+    std::vector<nlohmann::json> inputs;
+    for (const auto& e : engine.GetTrace().Events())
+        if (e.value("kind", "") == "input") inputs.push_back(e);
+    ASSERT_EQ(inputs.size(), 5u) << "one event per pointer step, none for the key";
+    const char* const actions[] = {"tap", "press", "move", "release", "drag"};
+    for (size_t i = 0; i < inputs.size(); ++i) EXPECT_EQ(inputs[i].value("action", ""), actions[i]);
+    EXPECT_EQ(inputs[0]["x"], 100);
+    EXPECT_EQ(inputs[0]["y"], 50);
+    EXPECT_FALSE(inputs[0].contains("path"));
+    EXPECT_EQ(inputs[1].value("path", ""), "Root/Button");
+    EXPECT_NEAR(inputs[1]["x"].get<double>(), 640 + 1.5 * 720 / 10.8, 0.01);
+    EXPECT_NEAR(inputs[1]["y"].get<double>(), 360 + 2.0 * 720 / 10.8, 0.01);
+    EXPECT_EQ(inputs[4].value("path", ""), "Root/Button");
+    EXPECT_EQ(inputs[4]["toX"], 5);
+    EXPECT_EQ(inputs[4]["toY"], 6);
+    EXPECT_FALSE(inputs[4].contains("toPath"));
 }
 
 TEST_F(ReplayPlayTest, MalformedTextPlaysNothing) {

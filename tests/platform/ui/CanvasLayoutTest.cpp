@@ -62,6 +62,57 @@ TEST_F(CanvasLayout, RootCanvasFillsTheCameraViewAtEveryScreenSizeAndMatch) {
     }
 }
 
+TEST_F(CanvasLayout, ExpandShowsTheWholeDesignAreaAndTheFittedCameraAgreesWithIt) {
+    // The layout rule: an Expand scaler and a camera that keeps 19.2 world units of width.
+    ASSERT_TRUE(LoadCanvasScene(""));
+    Node* canvas = Find("Canvas");
+    auto* scaler = canvas->GetComponent<CanvasScaler>();
+    auto* camera = Find("Main Camera")->GetComponent<Camera>();
+    scaler->SetScreenMatchMode(ScreenMatchMode::Expand);
+    camera->SetFitWidth(19.2f);
+    struct Row {
+        int w, h;
+        Vec2 rect;
+        float halfHeight;
+    };
+    const Row rows[] = {
+        {1280, 720, {1920, 1080}, 5.4f},      {1920, 1080, {1920, 1080}, 5.4f},
+        {1024, 768, {1920, 1440}, 7.2f},      {2400, 1080, {2400, 1080}, 5.4f},
+        {720, 1280, {1920, 3413.33f}, 17.0667f}, {1080, 1080, {1920, 1920}, 9.6f},
+    };
+    for (const Row& r : rows) {
+        const std::string what = std::to_string(r.w) + "x" + std::to_string(r.h);
+        Screen::SetSize(r.w, r.h);
+        Step();
+        EXPECT_NEAR(canvas->RectSize().x, r.rect.x, 0.05f) << what;
+        EXPECT_NEAR(canvas->RectSize().y, r.rect.y, 0.05f) << what;
+        EXPECT_NEAR(Camera::MainView().halfHeight, r.halfHeight, 1e-4f) << what;
+        EXPECT_NEAR(canvas->LossyScale().x, 0.01f, 1e-7f) << what << ": 100 UI units are 1 world unit";
+        // The design area's corners are on screen, and the canvas corners are the screen's.
+        for (Vec2 corner : {Vec2{-960, -540}, Vec2{960, 540}}) {
+            const Vec2 px = Camera::MainView().WorldToScreen(canvas->TransformPoint({corner.x, corner.y, 0}));
+            EXPECT_GE(px.x, -0.01f) << what;
+            EXPECT_LE(px.x, float(r.w) + 0.01f) << what;
+            EXPECT_GE(px.y, -0.01f) << what;
+            EXPECT_LE(px.y, float(r.h) + 0.01f) << what;
+        }
+        const Rect lr = canvas->LocalRect();
+        const Vec2 tr = Camera::MainView().WorldToScreen(canvas->TransformPoint({lr.x + lr.w, lr.y + lr.h, 0}));
+        EXPECT_NEAR(tr.x, float(r.w), 0.01f) << what;
+        EXPECT_NEAR(tr.y, 0, 0.01f) << what;
+    }
+    // Shrink fills the screen with the reference area instead, cutting what does not fit.
+    scaler->SetScreenMatchMode(ScreenMatchMode::Shrink);
+    Screen::SetSize(1024, 768);
+    Step();
+    EXPECT_NEAR(canvas->RectSize().x, 1440, 0.05f);
+    EXPECT_NEAR(canvas->RectSize().y, 1080, 0.05f);
+    // Without a fit width the camera keeps its height whatever the shape.
+    camera->SetFitWidth(0);
+    Screen::SetSize(720, 1280);
+    EXPECT_FLOAT_EQ(Camera::MainView().halfHeight, 5.4f);
+}
+
 TEST_F(CanvasLayout, CanvasFollowsTheCameraAndItsSize) {
     ASSERT_TRUE(LoadCanvasScene(""));
     Node* cam = Find("Main Camera");

@@ -1,11 +1,10 @@
 #include "FishingScene.h"
 
-#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
-#include "platform/audio/AudioSystem.h"
+#include "helpers/TestSounds.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/ui/Camera.h"
@@ -16,33 +15,6 @@ namespace {
 
 const char* const kSounds[] = {"鱼竿", "yusheng", "doudou", "xiaochenggong", "hecai",
                                "rushui", "rushui_shuihua", "成功通关"};
-
-// 50 ms of a quiet 16-bit mono square wave.
-std::string Clip() {
-    const uint32_t frames = 1102;
-    std::string b;
-    auto put32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(char(v >> (8 * i)));
-    };
-    auto put16 = [&](uint16_t v) {
-        b.push_back(char(v));
-        b.push_back(char(v >> 8));
-    };
-    b += "RIFF";
-    put32(36 + frames * 2);
-    b += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(22050);
-    put32(44100);
-    put16(2);
-    put16(16);
-    b += "data";
-    put32(frames * 2);
-    for (uint32_t i = 0; i < frames; ++i) put16(uint16_t((i / 25) % 2 ? 3000 : -3000));
-    return b;
-}
 
 // A fish on layer "Fish" with a 1 x 0.6 world-unit trigger and its two looks under "Looks".
 const char* kFishTemplate = R"({"nodes": [{"name": "Fish", "layer": "Fish", "rect": {"size": [100, 60]},
@@ -71,15 +43,7 @@ const char* kSplashTemplate = R"({"nodes": [{"name": "Splash", "active": false, 
 }  // namespace
 
 void FishingTest::SetUp() {
-    std::string bank = R"({"effects": {)";
-    bool first = true;
-    for (const char* name : kSounds) {
-        bank += std::string(first ? "" : ", ") + "\"" + name + "\": {\"clips\": [\"t.wav\"]}";
-        first = false;
-    }
-    WriteContent("sounds/t.wav", Clip());
-    WriteContent("sounds/bank.json", bank + R"(}, "music": {}})");
-    ASSERT_TRUE(sea::AudioSystem::Instance().LoadBank());
+    ASSERT_TRUE(seatest::UseSounds(*this, {std::begin(kSounds), std::end(kSounds)}));
     std::ifstream in(std::string(SEASIDE_SOURCE_DIR) + "/content/templates/Particle/WaterFlower.json");
     ASSERT_TRUE(in);
     std::stringstream flower;

@@ -1,0 +1,38 @@
+#include "DressUpSystem/register.h"
+
+#include "DressUpSystem/BasicGridAdapter.h"
+#include "DressUpSystem/Class1Btn.h"
+#include "DressUpSystem/Class1GridAdapterItem.h"
+#include "DressUpSystem/Class2Btn.h"
+#include "DressUpSystem/Class2GridAdapterItem.h"
+#include "DressUpSystem/DressClass1Manager.h"
+#include "DressUpSystem/DressClass2Manager.h"
+#include "DressUpSystem/DressModelManager.h"
+#include "DressUpSystem/DressUpGameController.h"
+#include "DressUpSystem/DressUpItemInfo.h"
+#include "DressUpSystem/DressUpManagerBase.h"
+#include "DressUpSystem/DressUpSystemCreate.h"
+#include "DressUpSystem/List1GridAdapter.h"
+#include "DressUpSystem/ModelScaleController.h"
+#include "platform/reflect/TypeRegistry.h"
+
+namespace seaside {
+
+void RegisterDressUp(sea::TypeRegistry& r) {
+    r.Add<DressUpManagerBase, sea::Component>("DressUpManagerBase");
+    DressModelManager::Register(r);
+    ModelScaleController::Register(r);
+    DressClass2Manager::Register(r);
+    DressUpItemInfo::Register(r);
+    DressUpGameController::Register(r);
+    DressUpSystemCreate::Register(r);
+    DressClass1Manager::Register(r);
+    List1GridAdapter::Register(r);
+    Class1GridAdapterItem::Register(r);
+    Class1Btn::Register(r);
+    BasicGridAdapter::Register(r);
+    Class2GridAdapterItem::Register(r);
+    Class2Btn::Register(r);
+}
+
+}  // namespace seaside

@@ -1,0 +1,11 @@
+#include "interaction/IDragItem.h"
+
+#include "platform/core/Node.h"
+
+namespace seaside {
+
+IDragItem* IDragItem::Of(sea::Node* node) {
+    return node ? node->GetComponent<IDragItem>() : nullptr;
+}
+
+}  // namespace seaside
