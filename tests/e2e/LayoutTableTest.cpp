@@ -34,7 +34,7 @@
 #include "platform/ui/Renderable.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Screenshot.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 
 namespace fs = std::filesystem;
@@ -104,6 +104,7 @@ const SceneCase kScenes[] = {
      {"Canvas/IntroPlot/CharDad", "Canvas/IntroPlot/Txt1", "Canvas/HuoChaiView/MatchBox",
       "Canvas/SceneView/Flares/X1", "Canvas/SceneView/Flares/X3"},
      PlayLevel4Flares},
+    {"Level5", {"Canvas/Ship", "Canvas/Family"}},
 };
 
 struct WindowSize {
@@ -187,7 +188,7 @@ std::vector<std::string> LayoutProblems(const seatest::HeadlessRun& run, const W
 void ResetShell() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 class LayoutTable : public ::testing::TestWithParam<std::tuple<SceneCase, WindowSize>> {

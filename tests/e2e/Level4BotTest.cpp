@@ -11,7 +11,7 @@
 #include "helpers/Level4Bot.h"
 #include "levels/level4/Lv4_2GameManager.h"
 #include "platform/host/EngineHost.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 void ResetShell() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 /// Whether the events of `kind` contain `names` in this order (others may come between).
