@@ -226,19 +226,18 @@ bool Level4Bot::Match() {
     if (!burning || !StepUntil([&] { return burning->currentIndex == 2; }, 5)) return Fail("the burning match was not ready");
     run_.StepSeconds(0.6);
     Stage("fuses");
+    // The burning match carried from its place to each fuse in turn; let go, it goes back.
+    const std::string home = "Canvas/HuoChaiView/BurningHome/BurningMatch";
     for (const char* name : kFlares) {
         const std::string path = std::string("Canvas/SceneView/Flares/") + name;
         sea::Node* flare = run_.Find(path);
         if (!flare) return Fail("no flare " + path);
-        const sea::Vec2 at = sea::ScreenPoints::NodeCentre(*flare);
-        run_.Press(at);
-        run_.Move(at + sea::Vec2{0, 12});
-        run_.Move(at);
-        run_.Release(at);
-        auto* collider = flare->GetComponent<sea::Collider2D>();
-        if (!StepUntil([&] { return !collider || !collider->Enabled() || collider->IsDestroying(); }, 2))
+        // Lighting switches the fuse's collider off, and it is removed soon after.
+        const sea::Ref<sea::Collider2D> collider(flare->GetComponent<sea::Collider2D>());
+        if (!DragPaths(home, path)) return false;
+        if (!StepUntil([&] { return !collider.Alive() || !collider->Enabled(); }, 2))
             return Fail(path + " did not light");
-        run_.StepSeconds(0.3);
+        run_.StepSeconds(0.4);
     }
     if (!StepUntil([&] { return run_.TraceHas("log", "IsFinish"); }, 10)) return Fail("the fuse step did not end");
     return true;
