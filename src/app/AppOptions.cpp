@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/services/Url.h"
+
 namespace seaside {
 
 namespace {
@@ -26,7 +28,8 @@ bool ParseDouble(const std::string& text, double& out) {
 const char* AppUsage() {
     return "usage: seaside [--headless] [--scene NAME] [--frames N | --seconds S] [--replay FILE]\n"
            "               [--trace FILE] [--screenshot FILE] [--size WxH] [--content DIR]\n"
-           "               [--data-dir DIR] [--channel NAME] [--seed N] [--check]\n";
+           "               [--data-dir DIR] [--channel NAME] [--promotion-url URL|publisher] [--seed N]\n"
+           "               [--check]\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
@@ -87,6 +90,12 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--channel") {
             if (!value(o.channel)) return std::nullopt;
+        } else if (a == "--promotion-url") {
+            if (!value(o.promotionUrl)) return std::nullopt;
+            if (o.promotionUrl != "publisher" && !sea::Url::HasScheme(o.promotionUrl, {"http", "https"})) {
+                error = "--promotion-url needs an http or https address, or 'publisher', not '" + o.promotionUrl + "'";
+                return std::nullopt;
+            }
         } else if (a == "--seed") {
             unsigned s = 0;
             if (!value(v)) return std::nullopt;

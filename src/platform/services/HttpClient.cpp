@@ -111,6 +111,7 @@ HttpRequestId HttpClient::Send(HttpRequest request, Handle owner, HttpCallback c
         state_->ready.push_back(id);
         return id;
     };
+    if (request.url.empty()) return fail("no address (no server is configured)");
     if (!Url::HasScheme(request.url, {"http", "https"}))
         return fail("only http and https addresses are fetched");
     for (const std::string& h : request.headers)
@@ -193,6 +194,10 @@ void HttpClient::CancelAll() {
 
 size_t HttpClient::PendingCount() const {
     return state_->transfers.size();
+}
+
+bool HttpClient::IsPending(HttpRequestId id) const {
+    return state_->transfers.count(id) != 0;
 }
 
 void HttpClient::Complete(Transfer& t, int code) {
