@@ -1,6 +1,8 @@
 #include "app/Registration.h"
 
 #include "DressUpSystem/register.h"
+#include "ads/MyADManager.h"
+#include "ads/register.h"
 #include "app/devscene/register.h"
 #include "core/register.h"
 #include "core/register_geometry.h"
@@ -58,6 +60,7 @@ void RegisterAllTypes() {
     RegisterShell(r);
     RegisterShellScenes(r);
     RegisterLevelShell(r);
+    RegisterAds(r);
     RegisterInteraction(r);
     RegisterDisplayAnims(r);
     RegisterGuides(r);
@@ -100,9 +103,12 @@ void InstallModules(sea::EngineHost& host, const AppOptions& options) {
     // Scenes name their texts by key, so the tables are read before any scene loads.
     StringTable::Instance().LoadAndLog(host.Content());
     ConfigurePromotion(options.promotionUrl);
+    // The build's channel: the desktop build is a Google build unless the command line says otherwise.
+    MyADManager::SetChannelOverride(options.channel);
     // The desktop has no native plugin: the stand-in answers for it, drawing its ads in a window.
     sea::PluginBridge::Instance().Install(std::make_unique<sea::DesktopPlugin>(
-        sea::DesktopPluginConfig::ForChannel(options.channel.empty() ? "Google" : options.channel, !options.headless)));
+        sea::DesktopPluginConfig::ForChannel(options.channel.empty() ? "Google" : options.channel, !options.headless,
+                                             !options.screenshot.empty())));
 }
 
 bool StartInput(sea::EngineHost& host, const AppOptions& options, RunModules& modules) {

@@ -2,15 +2,10 @@
 
 #include <cmath>
 
+#include "platform/reflect/JsonReader.h"
 #include "promotion/PromotionServers.h"
 
 namespace seaside {
-
-namespace {
-// Limits of a server answer: the longest text and the deepest nesting accepted.
-constexpr size_t kAnswerBytes = 1u << 20;
-constexpr int kAnswerDepth = 32;
-}  // namespace
 
 std::string PromoRequests::DomesticAppListPath(int type, ADType channel) {
     std::string path = "/port/api/appList?type=" + std::to_string(type);
@@ -78,27 +73,14 @@ bool PromoRequests::ParseAnswer(const std::string& text, nlohmann::json& out, st
         why = "empty answer";
         return false;
     }
-    if (text.size() > kAnswerBytes) {
-        why = "answer larger than " + std::to_string(kAnswerBytes) + " bytes";
-        return false;
-    }
-    bool tooDeep = false;
-    nlohmann::json::parser_callback_t limit = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        using E = nlohmann::json::parse_event_t;
-        if ((event == E::object_start || event == E::array_start) && depth >= kAnswerDepth) tooDeep = true;
-        return !tooDeep;
-    };
-    nlohmann::json doc = nlohmann::json::parse(text, limit, false);
-    if (tooDeep) {
-        why = "answer nested deeper than " + std::to_string(kAnswerDepth);
-        return false;
-    }
-    if (doc.is_discarded()) {
-        why = "answer is not JSON";
+    sea::JsonError error;
+    nlohmann::json doc;
+    if (!sea::JsonReader::Parse(text, sea::JsonLimits::ServerAnswer(), doc, error)) {
+        why = error.ToString();
         return false;
     }
     if (!doc.is_object()) {
-        why = "answer is not a JSON object";
+        why = "the answer is not a JSON object";
         return false;
     }
     out = std::move(doc);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/services/HttpRequest.h"
-#include "shell/ADType.h"
+#include "ads/ADType.h"
 
 namespace seaside {
 

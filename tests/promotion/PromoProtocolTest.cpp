@@ -171,7 +171,7 @@ TEST(PromoAcceptance, StatusDecidesWhichAnswersAreUsed) {
     nlohmann::json doc;
     std::string why;
     EXPECT_FALSE(PromoRequests::ParseAnswer(deep, doc, why));
-    EXPECT_NE(why.find("deeper"), std::string::npos);
+    EXPECT_NE(why.find("deep"), std::string::npos) << why;
     EXPECT_FALSE(PromoRequests::ParseAnswer(std::string(2u << 20, ' ') + "{}", doc, why));
 }
 

@@ -16,11 +16,12 @@ PromoServerRun::PromoServerRun() : server_(std::string(SEASIDE_SOURCE_DIR) + "/t
     sea::HttpClient& http = sea::HttpClient::Instance();
     text_ = http.TextOptions();
     download_ = http.DownloadOptions();
-    // Hanging answers give up within a second and a half instead of half a minute.
-    http.TextOptions().connectTimeoutMs = 1000;
-    http.TextOptions().totalTimeoutMs = 1500;
-    http.DownloadOptions().connectTimeoutMs = 1000;
-    http.DownloadOptions().totalTimeoutMs = 1500;
+    // Hanging answers give up within two seconds instead of half a minute (a burst of connections
+    // may wait a second for the listener's short backlog).
+    http.TextOptions().connectTimeoutMs = 2000;
+    http.TextOptions().totalTimeoutMs = 2000;
+    http.DownloadOptions().connectTimeoutMs = 2000;
+    http.DownloadOptions().totalTimeoutMs = 2000;
     server_.SetSlowMs(400);
     EXPECT_GT(server_.Start(), 0) << "the promotion server does not start";
     seaside::PromotionServers::Use(seaside::PromotionServers::AtBase(server_.BaseUrl()));

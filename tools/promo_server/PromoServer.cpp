@@ -222,8 +222,15 @@ void PromoServer::ClearRequests() {
     requests_.clear();
 }
 
-void PromoServer::Record(RecordedRequest record) {
+size_t PromoServer::Record(const RecordedRequest& record) {
     std::lock_guard lock(mutex_);
+    requests_.push_back(record);
+    return requests_.size() - 1;
+}
+
+void PromoServer::Finish(size_t index, const RecordedRequest& record) {
+    std::lock_guard lock(mutex_);
+    if (index < requests_.size()) requests_[index].status = record.status;
     if (!logFile_.empty()) {
         nlohmann::json form = nlohmann::json::array();
         for (const auto& [k, v] : record.form) form.push_back({k, v});
@@ -233,7 +240,6 @@ void PromoServer::Record(RecordedRequest record) {
         std::ofstream out(logFile_, std::ios::app);
         out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     }
-    requests_.push_back(std::move(record));
 }
 
 void PromoServer::Route(const httplib::Request& req, httplib::Response& res) {
@@ -244,8 +250,10 @@ void PromoServer::Route(const httplib::Request& req, httplib::Response& res) {
     record.contentType = req.get_header_value("Content-Type");
     record.body = req.body;
     if (StartsWith(record.contentType, "application/x-www-form-urlencoded")) record.form = DecodeForm(req.body);
+    // Recorded on arrival, so a test sees the request while a slow answer is still on its way.
+    const size_t index = Record(record);
     Answer(req, res, record);
-    Record(std::move(record));
+    Finish(index, record);
 }
 
 void PromoServer::Answer(const httplib::Request& req, httplib::Response& res, RecordedRequest& record) {

@@ -103,7 +103,7 @@ class PromoServer {
     std::vector<RecordedRequest> Requests() const;
     /// Requests to one path (without query).
     size_t HitCount(const std::string& path) const;
-    /// Forgets the recorded requests.
+    /// Forgets the recorded requests (not while requests are being answered).
     void ClearRequests();
 
   private:
@@ -111,7 +111,8 @@ class PromoServer {
     Fault FaultFor(const std::string& path) const;
     std::optional<std::string> Fixture(const std::string& name) const;
     void Answer(const httplib::Request& req, httplib::Response& res, RecordedRequest& record);
-    void Record(RecordedRequest record);
+    size_t Record(const RecordedRequest& record);
+    void Finish(size_t index, const RecordedRequest& record);
 
     std::string fixtureDir_;
     std::unique_ptr<httplib::Server> server_;

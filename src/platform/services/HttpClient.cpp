@@ -135,6 +135,7 @@ HttpRequestId HttpClient::Send(HttpRequest request, Handle owner, HttpCallback c
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(o.maxBytes));
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!o.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, o.caFile.c_str());
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");  // the cap counts decoded bytes
     curl_easy_setopt(e, CURLOPT_USERAGENT, "seaside");
     std::string noProxy = NoProxyList();
