@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "helpers/HeadlessFixture.h"
+#include "helpers/Level4Bot.h"
 #include "platform/core/Engine.h"
 #include "platform/host/EngineHost.h"
 #include "helpers/AdTestSupport.h"
@@ -102,10 +103,15 @@ TEST_F(StartToLevel2Test, EveryLevelSceneLeadsBackToTheMap) {
         ASSERT_TRUE(run.Host().Scenes().ReadBuildList());
         ASSERT_TRUE(run.LoadScene(level)) << level;
         run.Step(2);
-        // The shared buttons of the played levels sit on their top canvas.
+        // The shared buttons of the played levels sit on their top canvas; Level 4's opening
+        // dialogue covers them until it is over.
         const std::string name = level;
-        const bool played = name == "Level2" || name == "Level4" || name == "Level4_2Part";
-        run.Tap(played ? "TopCanvas/BackBtn" : "Canvas/BackBtn");
+        const bool fourth = name == "Level4" || name == "Level4_2Part";
+        if (fourth) {
+            seatest::Level4Bot bot(run);
+            ASSERT_TRUE(bot.Intro()) << level << ": " << bot.Failure();
+        }
+        run.Tap(name == "Level2" || fourth ? "TopCanvas/BackBtn" : "Canvas/BackBtn");
         EXPECT_TRUE(StepUntilScene(run, "Map", 10))
             << level << " is still on " << run.Host().Scenes().ActiveSceneName();
     }

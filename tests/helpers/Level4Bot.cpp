@@ -125,6 +125,7 @@ bool Level4Bot::Rub(const std::string& thing, const std::string& surface, float 
 
 bool Level4Bot::Intro() {
     if (!TapThroughPanel("Canvas/IntroPlot", 2, "intro")) return false;
+    if (!run_.Find("Canvas/BtnView")) return true;  // the flare part has no task board
     auto* board = run_.Get<seaside::ViewDisplay>("Canvas/BtnView");
     if (!board || !StepUntil([&] { return board->isShowing(); }, 4)) return Fail("the task board never showed");
     return true;
@@ -213,7 +214,9 @@ bool Level4Bot::Tasks() {
 }
 
 bool Level4Bot::Match() {
-    if (!TapThroughPanel("Canvas/IntroPlot", 2, "dusk")) return false;
+    auto* intro = run_.Get<seaside::PlotDialogueDisplayCreater>("Canvas/IntroPlot");
+    const bool over = intro && !intro->isPlaying && intro->index >= int(intro->texts.size());
+    if (!over && !TapThroughPanel("Canvas/IntroPlot", 2, "dusk")) return false;
     auto* match = run_.Get<seaside::UIInteractiveManager>("Canvas/HuoChaiView/MatchHome/Match");
     auto* box = run_.Get<seaside::HuoChaiHeCtrl>("Canvas/HuoChaiView/MatchBox");
     if (!match || !box || !StepUntil([&] { return match->isPlaying(); }, 5)) return Fail("the match never became ready");

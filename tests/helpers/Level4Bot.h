@@ -16,12 +16,13 @@ class Level4Bot {
   public:
     explicit Level4Bot(HeadlessRun& run) : run_(run) {}
 
-    /// Taps through the opening dialogue of "Level4" until the task buttons show.
+    /// Taps through the opening dialogue (of "Level4" until the task buttons show, or of
+    /// "Level4_2Part").
     bool Intro();
     /// Every task from its button to its check mark, until "Level4_2Part" has opened.
     bool Tasks();
-    /// In "Level4_2Part": taps through its dialogue, strikes the match and lights the three fuses,
-    /// until the fuse step has ended.
+    /// In "Level4_2Part": taps through its dialogue (unless done already), strikes the match and
+    /// lights the three fuses, until the fuse step has ended.
     bool Match();
     /// Waits for the sky, taps the tutorial flare (the others wait for it) and then flying flares
     /// until `taps` have burst in all (1: only the tutorial one), then waits until the sky step ends.
