@@ -112,6 +112,20 @@ TEST_F(AdChannelsTest, AnOppoStartAsksForPermissionOnceAndRemembersIt) {
     EXPECT_TRUE(InOrder(calls, {"UMengStart", "showOpen"}));
 }
 
+// Other components of the start scene read the ad manager when they are created, so it comes first:
+// its root is the scene's first node, and it is live before the second root is created.
+TEST_F(AdChannelsTest, TheAdManagerIsTheFirstThingTheStartSceneCreates) {
+    std::ifstream in(std::string(SEASIDE_SOURCE_DIR) + "/content/scenes/Start.json");
+    const nlohmann::json doc = nlohmann::json::parse(in);
+    const nlohmann::json& first = doc["nodes"][0];
+    ASSERT_EQ(first["children"][0]["name"], "MyADManager");
+    EXPECT_EQ(first["children"][0]["components"][0]["type"], "MyADManager");
+    EXPECT_EQ(first["children"][0]["components"].size(), 1u);  // alone on the node the plugin answers
+    bool sawScaler = false;
+    for (const auto& c : first["components"]) sawScaler = sawScaler || c["type"] == "CanvasScaler";
+    EXPECT_TRUE(sawScaler) << "the banner height is read from the root's canvas scaler";
+}
+
 TEST_F(AdChannelsTest, AnUnknownChannelIsABadArgument) {
     const seatest::BinaryRun r = RunSeaside("--headless --scene Start --channel Nokia --frames 1");
     EXPECT_EQ(r.code, 2);
