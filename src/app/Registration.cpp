@@ -17,6 +17,7 @@
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
 #include "levels/props/register_tasks.h"
+#include "levels/props/register_tools.h"
 #include "localization/StringTable.h"
 #include "localization/register.h"
 #include "shell/register.h"
@@ -64,6 +65,7 @@ void RegisterAllTypes() {
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
     RegisterTaskProps(r);
+    RegisterToolProps(r);
     RegisterDressUp(r);
     RegisterLocalization(r);
     devscene::Register(r);
