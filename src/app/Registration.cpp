@@ -16,6 +16,7 @@
 #include "interaction/scrolllist/register_scrolllist.h"
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
+#include "levels/level3/register_level3.h"
 #include "levels/props/register_tasks.h"
 #include "levels/props/register_tools.h"
 #include "localization/StringTable.h"
@@ -64,6 +65,7 @@ void RegisterAllTypes() {
     RegisterStory(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
+    RegisterLevel3(r);
     RegisterTaskProps(r);
     RegisterToolProps(r);
     RegisterDressUp(r);
