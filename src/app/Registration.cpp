@@ -17,6 +17,7 @@
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
 #include "levels/level3/register_level3.h"
+#include "levels/level4/register_level4.h"
 #include "levels/props/register_tasks.h"
 #include "levels/props/register_tools.h"
 #include "localization/StringTable.h"
@@ -68,6 +69,7 @@ void RegisterAllTypes() {
     RegisterLevel3(r);
     RegisterTaskProps(r);
     RegisterToolProps(r);
+    RegisterLevel4(r);
     RegisterDressUp(r);
     RegisterLocalization(r);
     devscene::Register(r);
