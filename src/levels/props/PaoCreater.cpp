@@ -34,7 +34,8 @@ void PaoCreater::Create() {
     const size_t served = std::min({delayTimes.size(), exports.size(), size_t(kMaxExports)});
     if (served < delayTimes.size() && !overflowLogged_) {
         overflowLogged_ = true;
-        sea::Log::Warning("PaoCreater " + GetNode().Name() + ": " + std::to_string(delayTimes.size() - served) +
+        sea::Log::Warning("PaoCreater " + GetNode().Name() + ": " +
+                          std::to_string(delayTimes.size() - served) +
                           " of its delays have no export; they release nothing");
     }
     for (size_t i = 0; i < served; ++i) engine.Invoke(*this, "Create" + std::to_string(i), delayTimes[i]);

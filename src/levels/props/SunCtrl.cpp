@@ -5,7 +5,9 @@
 namespace seaside {
 
 void SunCtrl::Register(sea::TypeRegistry& r) {
-    r.Add<SunCtrl, sea::Component>("SunCtrl").Field("laugh", &SunCtrl::laugh).Field("soundName", &SunCtrl::soundName);
+    r.Add<SunCtrl, sea::Component>("SunCtrl")
+        .Field("laugh", &SunCtrl::laugh)
+        .Field("soundName", &SunCtrl::soundName);
 }
 
 }  // namespace seaside

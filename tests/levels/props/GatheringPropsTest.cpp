@@ -83,7 +83,8 @@ TEST_F(PropsTest, TheRakeScrapesTwiceAndARestartBeginsAgain) {
 }
 
 TEST_F(PropsTest, BubblesRiseFromEachExportAfterItsDelayAndThePatternRepeats) {
-    WriteContent("templates/Test/Bubble.json", R"({"nodes": [{"name": "Bubble", "rect": {"size": [30, 30]}}]})");
+    WriteContent("templates/Test/Bubble.json",
+                 R"({"nodes": [{"name": "Bubble", "rect": {"size": [30, 30]}}]})");
     struct Case {
         const char* delays;
         int logged;
@@ -98,7 +99,8 @@ TEST_F(PropsTest, BubblesRiseFromEachExportAfterItsDelayAndThePatternRepeats) {
             "children": [{"name": "E0"}, {"name": "E1"}, {"name": "E2"}, {"name": "E3"}]})"));
         auto bubbles = [this] {
             std::vector<int> n;
-            for (int i = 0; i < 4; ++i) n.push_back(int(Find("Canvas/Pool/E" + std::to_string(i))->ChildCount()));
+            for (int i = 0; i < 4; ++i)
+                n.push_back(int(Find("Canvas/Pool/E" + std::to_string(i))->ChildCount()));
             return n;
         };
         Get<seaside::PaoCreater>("Canvas/Pool")->Create();
