@@ -7,12 +7,14 @@
 #include "core/register_progress_sound.h"
 #include "effects/register.h"
 #include "effects/register_display.h"
+#include "effects/register_rub.h"
 #include "interaction/register.h"
 #include "interaction/register_follow.h"
 #include "interaction/register_guides.h"
 #include "interaction/register_inventory.h"
 #include "interaction/register_track.h"
 #include "interaction/register_variants.h"
+#include "interaction/puzzle/register_puzzle.h"
 #include "interaction/scrolllist/register_scrolllist.h"
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
@@ -60,7 +62,9 @@ void RegisterAllTypes() {
     RegisterGuides(r);
     RegisterDragVariants(r);
     RegisterFollow(r);
+    RegisterRubEffects(r);
     RegisterScrollLists(r);
+    RegisterPuzzle(r);
     RegisterDragTrack(r);
     RegisterInventory(r);
     RegisterStory(r);

@@ -80,6 +80,7 @@ const SceneCase kScenes[] = {
      {"Canvas1/CaiJi/group_board_movedown/Checklist", "Canvas1/Basket", "Canvas1/Bucket", "Canvas1/FlatRock",
       "Canvas1/RakeArea/TrackPath"},
      PlayLevel3},
+    {"Level5", {"Canvas/Ship", "Canvas/Family"}},
 };
 
 struct WindowSize {

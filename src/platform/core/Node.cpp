@@ -285,6 +285,14 @@ void Node::EnsureRect() {
     MarkDirty();
 }
 
+void Node::RemoveRect() {
+    if (!rect_) return;
+    const Vec3 lp = RectLocalPosition();
+    rect_.reset();
+    localPosition_ = lp;
+    MarkDirty();
+}
+
 const RectData& Node::GetRect() const { return rect_ ? *rect_ : DefaultRect(); }
 
 void Node::SetAnchoredPosition(Vec2 p) {

@@ -150,6 +150,8 @@ public:
     /// Gives the node a rectangle (a no-op when it has one); its local position becomes the
     /// anchored position relative to the parent's rectangle.
     void EnsureRect();
+    /// Drops the rectangle (a no-op without one), keeping the node where it is in its parent.
+    void RemoveRect();
     const RectData& GetRect() const;
     Vec2 AnchoredPosition() const { return rect_ ? rect_->anchoredPosition : LocalPosition().xy(); }
     void SetAnchoredPosition(Vec2 p);
