@@ -63,7 +63,8 @@ bool PlayLevel2(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::st
 bool PlayLevel3(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
     seatest::Level3Bot bot(run);
     bot.SetStageObserver(checkpoint);
-    const bool played = bot.Gather();
+    const bool played = bot.Gather() && bot.Build();
+    if (played) checkpoint("victory");
     why = bot.Failure();
     return played;
 }

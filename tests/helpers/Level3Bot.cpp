@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kItems = "Canvas1/CaiJi/Items";
 constexpr const char* kList = "Canvas1/CaiJi/group_board_movedown/Checklist";
+constexpr const char* kMapButton = "Canvas2/Victory3/group_button_spring/ToMapBtn";
 
 bool Shown(const sea::Node* n) {
     return n && n->ActiveInHierarchy() && sea::CanvasGroup::AlphaAt(*n) > 0.99f;
@@ -195,12 +196,17 @@ bool Level3Bot::Gather() {
 
 bool Level3Bot::Build() {
     Stage("building");
-    return Fail("building is not played yet");
+    if (!WaitShown(kMapButton, "no victory button")) return false;
+    run_.StepSeconds(0.8);  // the button springs in before it takes presses
+    return true;
 }
 
 bool Level3Bot::ToMap() {
     Stage("victory");
-    return Fail("no victory yet");
+    run_.Tap(kMapButton);
+    if (!StepUntil([&] { return run_.Host().Scenes().ActiveSceneName() == "Map"; }, 15))
+        return Fail("the victory button did not lead to the map");
+    return true;
 }
 
 bool Level3Bot::PlayThrough() {
