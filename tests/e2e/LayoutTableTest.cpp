@@ -33,7 +33,7 @@
 #include "platform/ui/Renderable.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Screenshot.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 
 namespace fs = std::filesystem;
@@ -162,7 +162,7 @@ std::vector<std::string> LayoutProblems(const seatest::HeadlessRun& run, const W
 void ResetShell() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 class LayoutTable : public ::testing::TestWithParam<std::tuple<SceneCase, WindowSize>> {
