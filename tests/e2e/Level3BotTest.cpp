@@ -5,9 +5,9 @@
 #include <string>
 
 #include "helpers/HeadlessFixture.h"
+#include "helpers/AdTestSupport.h"
 #include "helpers/Level3Bot.h"
 #include "platform/host/EngineHost.h"
-#include "shell/AdManagerView.h"
 #include "shell/MySceneLoader.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 void ResetShell() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 bool StepUntilScene(seatest::HeadlessRun& run, const std::string& name, double maxSeconds) {
