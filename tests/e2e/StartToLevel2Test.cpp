@@ -103,7 +103,7 @@ TEST_F(StartToLevel2Test, EveryLevelSceneLeadsBackToTheMap) {
         ASSERT_TRUE(run.Host().Scenes().ReadBuildList());
         ASSERT_TRUE(run.LoadScene(level)) << level;
         run.Step(2);
-        // The shared buttons of the played levels sit on their top canvas; Level 4's opening
+        // The finished levels keep their shared buttons on a top canvas; Level 4's opening
         // dialogue covers them until it is over.
         const std::string name = level;
         const bool fourth = name == "Level4" || name == "Level4_2Part";
@@ -111,7 +111,8 @@ TEST_F(StartToLevel2Test, EveryLevelSceneLeadsBackToTheMap) {
             seatest::Level4Bot bot(run);
             ASSERT_TRUE(bot.Intro()) << level << ": " << bot.Failure();
         }
-        run.Tap(name == "Level2" || fourth ? "TopCanvas/BackBtn" : "Canvas/BackBtn");
+        const bool finished = name == "Level2" || name == "Level3" || fourth;
+        run.Tap(finished ? "TopCanvas/BackBtn" : "Canvas/BackBtn");
         EXPECT_TRUE(StepUntilScene(run, "Map", 10))
             << level << " is still on " << run.Host().Scenes().ActiveSceneName();
     }
