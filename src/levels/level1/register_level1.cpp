@@ -6,6 +6,7 @@
 #include "levels/level1/Lv1BG.h"
 #include "levels/level1/Lv1GameManager.h"
 #include "levels/level1/Lv1MeiMeiVictory.h"
+#include "levels/level1/Lv1_Part2Ctrl.h"
 #include "levels/level1/ShaChangeCtrl.h"
 #include "levels/level1/ShaCtrl.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -21,6 +22,7 @@ void RegisterLevel1(sea::TypeRegistry& r) {
     ShaChangeCtrl::Register(r);
     Lv1GameManager::Register(r);
     Lv1MeiMeiVictory::Register(r);
+    Lv1_Part2Ctrl::Register(r);
 }
 
 }  // namespace seaside
