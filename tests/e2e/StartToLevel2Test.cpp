@@ -102,8 +102,8 @@ TEST_F(StartToLevel2Test, EveryLevelSceneLeadsBackToTheMap) {
         ASSERT_TRUE(run.Host().Scenes().ReadBuildList());
         ASSERT_TRUE(run.LoadScene(level)) << level;
         run.Step(2);
-        // Level 2's shared buttons sit on its top canvas.
-        run.Tap(std::string(level) == "Level2" ? "TopCanvas/BackBtn" : "Canvas/BackBtn");
+        // The shared buttons of levels 1 and 2 sit on their top canvas.
+        run.Tap(std::string(level) == "Level1" || std::string(level) == "Level2" ? "TopCanvas/BackBtn" : "Canvas/BackBtn");
         EXPECT_TRUE(StepUntilScene(run, "Map", 10))
             << level << " is still on " << run.Host().Scenes().ActiveSceneName();
     }
