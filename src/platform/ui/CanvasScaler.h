@@ -31,7 +31,7 @@
 //    with bleed (2560 x 1440 units, the design area its centre, placed centred at that size: it covers
 //    every landscape window from 4:3 to 21:9 and stays aligned with what stands on it), or a picture of
 //    any size with UIScaleWithScreen2 (it covers the canvas, cropped, when nothing must line up with
-//    it). On portrait windows a bleed picture leaves bands above and below: put plain band images
+//    it: on a portrait window it is enlarged about three times). On portrait windows a bleed picture leaves bands above and below: put plain band images
 //    stretched over the canvas's upper and lower halves behind it (anchors [0, 0.5]-[1, 1] and
 //    [0, 0]-[1, 0.5]) in the colours of the picture's top and bottom edges, or let the camera's
 //    backgroundColor show. Only plain colours and patterns may be stretched with anchors [0, 0]-[1, 1];
@@ -40,7 +40,7 @@
 // calls it), the fitting components (UIMargin, UIScaleWithScreen, UIScaleWithScreen2) on their next
 // tick. tests/e2e/LayoutTableTest.cpp renders every scene at 1280 x 720, 1024 x 768, 2400 x 1080 and
 // 720 x 1280 and checks that every button and draggable or tappable item lies inside the window: a new
-// scene adds its line there.
+// scene adds its line there (with the nodes a child must see, and a function playing its later stages).
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/reflect/FieldTraits.h"
