@@ -6,11 +6,11 @@
 #include <string>
 
 #include "effects/ChangeDisplayManager.h"
+#include "helpers/AdTestSupport.h"
 #include "helpers/HeadlessFixture.h"
 #include "helpers/Level1Bot.h"
 #include "interaction/puzzle/PuzzleCtrl.h"
 #include "platform/host/EngineHost.h"
-#include "shell/AdManagerView.h"
 #include "shell/MySceneLoader.h"
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 void ResetShell() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 class Level1Bot : public ::testing::TestWithParam<uint32_t> {
