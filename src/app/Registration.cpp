@@ -21,8 +21,10 @@
 #include "levels/level1/register_level1.h"
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
+#include "levels/level3/register_level3.h"
 #include "levels/level4/register_level4.h"
 #include "levels/props/register_tasks.h"
+#include "levels/props/register_tools.h"
 #include "localization/StringTable.h"
 #include "localization/register.h"
 #include "promotion/PromotionServers.h"
@@ -76,7 +78,9 @@ void RegisterAllTypes() {
     RegisterLevel1(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
+    RegisterLevel3(r);
     RegisterTaskProps(r);
+    RegisterToolProps(r);
     RegisterLevel4(r);
     RegisterDressUp(r);
     RegisterLocalization(r);

@@ -20,6 +20,7 @@
 #include "helpers/HeadlessFixture.h"
 #include "helpers/Level1Bot.h"
 #include "helpers/Level2Bot.h"
+#include "helpers/Level3Bot.h"
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
 #include "platform/host/EngineHost.h"
@@ -68,6 +69,15 @@ bool PlayLevel2(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::st
     return played;
 }
 
+bool PlayLevel3(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
+    seatest::Level3Bot bot(run);
+    bot.SetStageObserver(checkpoint);
+    const bool played = bot.Gather() && bot.Build();
+    if (played) checkpoint("victory");
+    why = bot.Failure();
+    return played;
+}
+
 const SceneCase kScenes[] = {
     {"Start", {"Canvas/Title", "Canvas/DetailView/group_panel/Panel", "Canvas/DetailView/group_family/Dad"}},
     {"Map", {"Canvas/TopBar/group_ribbon_moveup/Ribbon"}},
@@ -77,6 +87,10 @@ const SceneCase kScenes[] = {
      {"Canvas1/Family/Mum", "Canvas1/Family/Girl", "Canvas1/Family/Boy", "Canvas1/Family/Dad", "Canvas1/Barrel",
       "Canvas1/NumView", "Canvas1/RodTip"},
      PlayLevel2},
+    {"Level3",
+     {"Canvas1/CaiJi/group_board_movedown/Checklist", "Canvas1/Basket", "Canvas1/Bucket", "Canvas1/FlatRock",
+      "Canvas1/RakeArea/TrackPath"},
+     PlayLevel3},
     {"Level5", {"Canvas/Ship", "Canvas/Family"}},
 };
 
