@@ -102,14 +102,10 @@ TEST_F(StartToLevel2Test, EveryLevelSceneLeadsBackToTheMap) {
         ASSERT_TRUE(run.Host().Scenes().ReadBuildList());
         ASSERT_TRUE(run.LoadScene(level)) << level;
         run.Step(2);
-<<<<<<< HEAD
-        // The shared buttons of levels 1 and 2 sit on their top canvas.
-        run.Tap(std::string(level) == "Level1" || std::string(level) == "Level2" ? "TopCanvas/BackBtn" : "Canvas/BackBtn");
-=======
         // The finished levels keep their shared buttons on a top canvas.
-        const bool finished = std::string(level) == "Level2" || std::string(level) == "Level3";
+        const bool finished = std::string(level) == "Level1" || std::string(level) == "Level2" ||
+                              std::string(level) == "Level3";
         run.Tap(finished ? "TopCanvas/BackBtn" : "Canvas/BackBtn");
->>>>>>> main
         EXPECT_TRUE(StepUntilScene(run, "Map", 10))
             << level << " is still on " << run.Host().Scenes().ActiveSceneName();
     }
