@@ -10,6 +10,7 @@
 
 #include "helpers/HeadlessFixture.h"
 #include "helpers/PuzzleBot.h"
+#include "helpers/ShellState.h"
 #include "interaction/DragItem.h"
 #include "interaction/puzzle/PuzzleCtrl.h"
 #include "interaction/puzzle/PuzzleItem.h"
@@ -18,8 +19,6 @@
 #include "platform/host/EngineHost.h"
 #include "platform/input/ScreenPoints.h"
 #include "platform/ui/Screenshot.h"
-#include "shell/AdManagerView.h"
-#include "shell/MySceneLoader.h"
 #include "ui/ButtonPackage.h"
 #include "ui/ViewItemDisplay.h"
 
@@ -27,16 +26,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void ResetShell() {
-    seaside::MySceneLoader::SceneLoaderInstance.Reset();
-    seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
-}
-
 class PuzzleLabTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetShell();
+        seatest::ResetShellState();
         seatest::HeadlessOptions options;
         options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
         run = std::make_unique<seatest::HeadlessRun>(options);
@@ -46,7 +39,7 @@ class PuzzleLabTest : public ::testing::Test {
     }
     void TearDown() override {
         run.reset();
-        ResetShell();
+        seatest::ResetShellState();
     }
     void Shot(const std::string& name) {
         const fs::path dir = fs::path(SEASIDE_BINARY_DIR) / "puzzlelab";
