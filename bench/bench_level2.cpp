@@ -1,5 +1,6 @@
 // Frame costs of "Level2" while the bot plays the fishing part headless: the mean and the worst
-// frame, for the game's logic alone and for logic plus offscreen drawing at 1280 x 720.
+// frame, for the game's logic alone and for logic plus offscreen drawing at 1280 x 720 and at
+// 1920 x 1080.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,14 +14,14 @@
 
 namespace {
 
-void FishingPart(benchmark::State& state, bool draw) {
+void FishingPart(benchmark::State& state, bool draw, int width, int height) {
     sea::Log::SetEcho(false);
     for (auto _ : state) {
         seatest::HeadlessOptions options;
         options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
         options.draw = draw;
-        options.width = 1280;
-        options.height = 720;
+        options.width = width;
+        options.height = height;
         seatest::HeadlessRun run(options);
         if (!run.Host().Scenes().ReadBuildList() || !run.LoadScene("Level2")) {
             state.SkipWithError("Level2 does not load");
@@ -46,12 +47,19 @@ void FishingPart(benchmark::State& state, bool draw) {
     }
 }
 
-void BM_Level2FishingLogic(benchmark::State& state) { FishingPart(state, false); }
-void BM_Level2FishingDrawn(benchmark::State& state) { FishingPart(state, true); }
+void BM_Level2FishingLogic(benchmark::State& state) { FishingPart(state, false, 1280, 720); }
+void BM_Level2FishingDrawn(benchmark::State& state) {
+    FishingPart(state, true, int(state.range(0)), int(state.range(1)));
+}
 
 }  // namespace
 
 BENCHMARK(BM_Level2FishingLogic)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Level2FishingDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Level2FishingDrawn)
+    ->ArgNames({"w", "h"})
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

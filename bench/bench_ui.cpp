@@ -1,9 +1,12 @@
 // Costs of the UI layer: a UI scene of 500 images and 50 texts drawn offscreen at 1280x720
-// through the software renderer (the whole frame, and the draw-order walk alone), and the hit
-// test for a pointer over 2,000 raycast targets.
+// through the software renderer (the whole frame, and the draw-order walk alone), the hit
+// test for a pointer over 2,000 raycast targets, and the glyph memory of texts whose scale
+// animates over 1,000 sizes.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -11,6 +14,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/host/EngineHost.h"
+#include "ProcessMemory.h"
+#include "platform/render/Font.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -123,17 +128,20 @@ void BM_DrawUiScene(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawUiScene)->ArgName("rotated")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Argument 1: the tree is unchanged between collects, so the kept walk is reused.
 void BM_DrawListWalk(benchmark::State& state) {
     BuildDrawScene(false);
     DrawList list;
     const ViewMapping view = Camera::MainView();
+    const bool reuse = state.range(0) != 0;
     for (auto _ : state) {
+        if (!reuse) list.Clear();
         list.Collect(view);
         benchmark::DoNotOptimize(list.Items().data());
     }
     state.counters["items"] = double(list.Items().size());
 }
-BENCHMARK(BM_DrawListWalk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawListWalk)->ArgName("reuse")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_HitTest2000Targets(benchmark::State& state) {
     Node* canvas = FreshCanvasScene();
@@ -152,6 +160,45 @@ void BM_HitTest2000Targets(benchmark::State& state) {
     state.counters["hits"] = double(hits);
 }
 BENCHMARK(BM_HitTest2000Targets)->Unit(benchmark::kMicrosecond);
+
+// Three labels scale from 0.2 to 2 in 1,000 steps (12 to 120 pixels tall), drawn each step, as
+// the map's level labels do when they pop in. Glyph memory must stop growing at its cap.
+void BM_TextScaleAnimation(benchmark::State& state) {
+    Node* canvas = FreshCanvasScene();
+    std::vector<Node*> labels;
+    const char* lines[] = {"选一个地方去玩吧", "Pick a place to play!", "第 1 关 海边沙堡"};
+    for (int i = 0; i < 3; ++i) {
+        Node* n = AddBox(*canvas, {0, float(200 - 200 * i)}, {1600, 200});
+        Text* t = n->AddComponent<Text>();
+        t->SetText(lines[i]);
+        t->SetFontSize(60);
+        t->SetAlignment(TextAlign::MiddleCenter);
+        labels.push_back(n);
+    }
+    auto renderer = OffscreenRenderer::Create(1280, 720);
+    constexpr int kSteps = 1000;
+    const double rssBefore = seabench::ResidentMiB();
+    double afterTenth = 0, peak = 0;
+    double frameSeconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int k = 0; k < kSteps; ++k) {
+            const float scale = 0.2f + 1.8f * float(k) / float(kSteps - 1);
+            for (Node* n : labels) n->SetLocalScale({scale, scale, 1});
+            SceneRenderer::DrawFrame(*renderer);
+            const double glyphs = double(Font::GlyphMemory()) / (1024.0 * 1024.0);
+            peak = std::max(peak, glyphs);
+            if (k == kSteps / 10 - 1) afterTenth = glyphs;
+        }
+        frameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["glyph_MiB_after_100_sizes"] = afterTenth;
+    state.counters["glyph_MiB_peak"] = peak;
+    state.counters["glyph_MiB_end"] = double(Font::GlyphMemory()) / (1024.0 * 1024.0);
+    state.counters["rss_growth_MiB"] = seabench::ResidentMiB() - rssBefore;
+    state.counters["frame_us"] = frameSeconds * 1e6 / kSteps;
+}
+BENCHMARK(BM_TextScaleAnimation)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "ads/MyADManager.h"
 #include "app/AppOptions.h"
 
 #include <charconv>
@@ -87,6 +88,11 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--channel") {
             if (!value(o.channel)) return std::nullopt;
+            MyADManager::ADType channel;
+            if (!MyADManager::ChannelFromName(o.channel, channel)) {
+                error = "--channel needs Google, Tencent, Honor, HonorHaiWai, Oppo or Vivo, not '" + o.channel + "'";
+                return std::nullopt;
+            }
         } else if (a == "--seed") {
             unsigned s = 0;
             if (!value(v)) return std::nullopt;

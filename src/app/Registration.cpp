@@ -1,12 +1,15 @@
 #include "app/Registration.h"
 
 #include "DressUpSystem/register.h"
+#include "ads/MyADManager.h"
+#include "ads/register.h"
 #include "app/devscene/register.h"
 #include "core/register.h"
 #include "core/register_geometry.h"
 #include "core/register_progress_sound.h"
 #include "effects/register.h"
 #include "effects/register_display.h"
+#include "effects/register_rub.h"
 #include "interaction/register.h"
 #include "interaction/register_follow.h"
 #include "interaction/register_guides.h"
@@ -54,11 +57,13 @@ void RegisterAllTypes() {
     RegisterShell(r);
     RegisterShellScenes(r);
     RegisterLevelShell(r);
+    RegisterAds(r);
     RegisterInteraction(r);
     RegisterDisplayAnims(r);
     RegisterGuides(r);
     RegisterDragVariants(r);
     RegisterFollow(r);
+    RegisterRubEffects(r);
     RegisterScrollLists(r);
     RegisterPuzzle(r);
     RegisterDragTrack(r);
@@ -81,9 +86,12 @@ RunModules& RunModules::operator=(RunModules&&) noexcept = default;
 void InstallModules(sea::EngineHost& host, const AppOptions& options) {
     // Scenes name their texts by key, so the tables are read before any scene loads.
     StringTable::Instance().LoadAndLog(host.Content());
+    // The build's channel: the desktop build is a Google build unless the command line says otherwise.
+    MyADManager::SetChannelOverride(options.channel);
     // The desktop has no native plugin: the stand-in answers for it, drawing its ads in a window.
     sea::PluginBridge::Instance().Install(std::make_unique<sea::DesktopPlugin>(
-        sea::DesktopPluginConfig::ForChannel(options.channel.empty() ? "Google" : options.channel, !options.headless)));
+        sea::DesktopPluginConfig::ForChannel(options.channel.empty() ? "Google" : options.channel, !options.headless,
+                                             !options.screenshot.empty())));
 }
 
 bool StartInput(sea::EngineHost& host, const AppOptions& options, RunModules& modules) {

@@ -83,8 +83,13 @@ void AudioManager::LoadSettings() {
     sea::AudioSystem& sound = Sound();
     sound.SetMusicVolume(StoredVolume(kMusicVolumeKey));
     sound.SetEffectsVolume(StoredVolume(kEffectsVolumeKey));
-    sound.SetMusicOn(store.GetInt(kMusicOnKey, 1) != 0);
+    const bool musicOn = store.GetInt(kMusicOnKey, 1) != 0;
+    sound.SetMusicOn(musicOn);
     sound.SetEffectsOn(store.GetInt(kEffectsOnKey, 1) != 0);
+    // The music button silences the effects as well (master volume 0 while the music is off);
+    // a run that begins with the music switched off begins silent, not only once some music
+    // button has set itself up.
+    sound.SetMasterVolume(musicOn ? 1.0f : 0.0f);
 }
 
 void AudioManager::SaveSettings() {

@@ -2,7 +2,8 @@
 // The background-music side of the sound facade and the keeper of the player's sound
 // settings. One instance per run, on a node kept across scene loads: made on first use (or
 // placed by a scene; a later copy destroys itself). When it starts it applies the stored
-// music and effects volumes and on flags to the sound system; from then on every change is
+// music and effects volumes and on flags to the sound system (music off also means the effects'
+// master volume 0, as the music button keeps it); from then on every change is
 // written to the settings store at once, and once more when it is destroyed.
 #include <string>
 

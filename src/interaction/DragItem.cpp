@@ -332,6 +332,14 @@ void DragItem::ActionStart() {
 
 void DragItem::ContinueCtrl() {
     isInAction = false;
+    if (isFinish && !playForever) {
+        // A reaction that outlasts the drop (a slot's default reaction resumes 1 s after the hit)
+        // finds the item already finished: it is never resumed. A hidden item stays out of the
+        // pointer's way, a shown one keeps refusing presses; no trigger is re-armed, nothing is
+        // finished a second time.
+        if (auto* group = GetNode().GetComponent<sea::CanvasGroup>()) group->SetBlocksRaycasts(group->Alpha() > 0);
+        return;
+    }
     if (ChangeTopCanvasWhenDrag)
         if (sea::Canvas* own = OwnCanvas()) own->SetOverrideSorting(false);
     GetNode().GetOrAddComponent<sea::CanvasGroup>()->SetBlocksRaycasts(true);

@@ -114,7 +114,8 @@ class DragItem : public IDragItem {
     void ActionStart() override;
     /// Unfreezes the item, nothing else.
     void ActionEnd() override { isInAction = false; }
-    /// Resumes after a reaction: carried again, the trigger re-armed or the item sent home.
+    /// Resumes after a reaction: carried again, the trigger re-armed or the item sent home. A
+    /// finished item is only unfrozen: it blocks the pointer exactly when it is still shown.
     void ContinueCtrl() override;
     /// Tweens the item's world position onto `target`; aligned, so that the check point lands on it.
     void MoveTo(sea::Node* target, float duration, bool AlignedCheckPoint);

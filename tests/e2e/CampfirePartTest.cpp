@@ -122,12 +122,18 @@ class CampfirePart : public ::testing::Test {
         return n;
     }
 
-    // One building step: each item dragged onto its own slot; the step reports `finish`.
-    void BuildStep(const std::string& step, int items, const std::string& finish) {
-        for (int k = 0; k < items; ++k) {
+    /// Each item (by number) into the slot paired with it: any item fits any free slot of its kind.
+    /// The pairs fill the slots nearest the items first, as a child would, so that no drag passes
+    /// over a free slot on its way.
+    void BuildStep(const std::string& step, const std::vector<std::pair<int, int>>& itemToSlot,
+                   const std::string& finish) {
+        for (auto [k, s] : itemToSlot) {
             const std::string item = "Canvas2/" + step + "/group_items/Item" + std::to_string(k);
-            DragPaths(item, "Canvas2/" + step + "/Slots/Slot" + std::to_string(k));
-            ASSERT_TRUE(StepUntil([&] { return Find(item) == nullptr; })) << item << " was not taken by its slot";
+            const std::string slot = "Canvas2/" + step + "/Slots/Slot" + std::to_string(s);
+            DragPaths(item, slot);
+            auto* placed = Find(slot + "/Placed")->GetComponent<seaside::ViewItemDisplay>();
+            ASSERT_TRUE(StepUntil([&] { return placed->isShowing(); })) << item << " was not taken by " << slot;
+            ASSERT_TRUE(StepUntil([&] { return Find(item) == nullptr; })) << item << " is still there";
         }
         ASSERT_TRUE(StepUntil([&] { return Logged(finish); })) << step << " never reported " << finish;
         StepSeconds(1.2);  // the next panel comes in
@@ -163,17 +169,23 @@ TEST_F(CampfirePart, RootKeepsTheSceneContractAndWaitsInactive) {
     EXPECT_LT(toStone.Length(), 0.05f);
 }
 
-TEST_F(CampfirePart, AStoneOnAnotherOutlineGoesBackHome) {
+TEST_F(CampfirePart, AStoneFitsAnyFreeOutlineButNotATakenOne) {
     Start();
-    // A stone dropped on another stone's outline goes back home and fills nothing.
-    sea::Node* stone = Find("Canvas2/Stones/group_items/Item3");
+    // A child aims for the nearest outline: any stone fits it.
+    DragPaths("Canvas2/Stones/group_items/Item3", "Canvas2/Stones/Slots/Slot0");
+    ASSERT_TRUE(StepUntil([&] { return Find("Canvas2/Stones/group_items/Item3") == nullptr; }));
+    StepSeconds(1.2);
+    EXPECT_TRUE(Find("Canvas2/Stones/Slots/Slot0/Placed")->GetComponent<seaside::ViewItemDisplay>()->isShowing());
+    EXPECT_TRUE(Find("Canvas2/Stones/Slots/Slot0")->GetComponent<seaside::ItemFinish>()->isFinish);
+    EXPECT_FALSE(Find("Canvas2/Stones/Slots/Slot3/Placed")->GetComponent<seaside::ViewItemDisplay>()->isShowing());
+    // The outline taken is taken: a second stone dropped there goes back home.
+    sea::Node* stone = Find("Canvas2/Stones/group_items/Item0");
     ASSERT_NE(stone, nullptr);
     const sea::Vec3 home = stone->Position();
-    DragPaths("Canvas2/Stones/group_items/Item3", "Canvas2/Stones/Slots/Slot0");
+    DragPaths("Canvas2/Stones/group_items/Item0", "Canvas2/Stones/Slots/Slot0");
     StepSeconds(1);
-    ASSERT_EQ(Find("Canvas2/Stones/group_items/Item3"), stone);
+    ASSERT_EQ(Find("Canvas2/Stones/group_items/Item0"), stone);
     EXPECT_NEAR((stone->Position() - home).Length(), 0.0f, 0.01f);
-    EXPECT_FALSE(Find("Canvas2/Stones/Slots/Slot0")->GetComponent<seaside::ItemFinish>()->isFinish);
     EXPECT_FALSE(Logged("ShiTouFinish"));
 }
 
@@ -182,35 +194,43 @@ TEST_F(CampfirePart, PlaysFromTheFirstStoneToTheVictoryView) {
     ASSERT_TRUE(Logged("Play"));
 
     // Stones, then the two wood steps; the stone outline fades once the ring is closed.
-    BuildStep("Stones", 6, "ShiTouFinish");
+    BuildStep("Stones", {{5, 0}, {4, 5}, {3, 1}, {2, 2}, {1, 4}, {0, 3}}, "ShiTouFinish");
     EXPECT_LT(sea::CanvasGroup::AlphaAt(*Find("Canvas2/Stones/group_outline")), 0.01f);
-    BuildStep("Wood1", 3, "MuTouFinish");
-    BuildStep("Wood2", 1, "MuTou2Finish");
+    BuildStep("Wood1", {{2, 1}, {0, 2}, {1, 0}}, "MuTouFinish");
+    BuildStep("Wood2", {{0, 0}}, "MuTou2Finish");
     EXPECT_TRUE(Find("Canvas2/Wood2/Slots/Slot0/Placed")->GetComponent<seaside::ViewItemDisplay>()->isShowing())
         << "the fire is lit";
 
-    // Four skewers, each filled piece by piece in the order the pieces wake up.
+    // Four skewers. A child grabs any piece and drops it anywhere on the stick: it goes on the next
+    // free spot from the left. Each skewer is filled in another order, onto other spots.
     auto* cooking = Find("Canvas2/Skewers")->GetComponent<seaside::FishCookingManager>();
     ASSERT_NE(cooking, nullptr);
-    const std::pair<int, int> pieceToSpot[] = {{3, 1}, {0, 2}, {1, 3}, {2, 0}};
+    const int stick[] = {1, 2, 3, 0};  // the spots from the left
+    const int pieces[4][4] = {{2, 3, 0, 1}, {0, 1, 2, 3}, {3, 2, 1, 0}, {1, 0, 3, 2}};
     for (int s = 0; s < 4; ++s) {
         ASSERT_TRUE(StepUntil([&] { return cooking->lastEntity.Get() != nullptr && cooking->finishCount == s; }));
         StepSeconds(1.5);  // the new skewer comes in
         sea::Node* skewer = cooking->lastEntity.Get();
         ASSERT_NE(skewer, nullptr);
-        if (s == 0) {
-            // A piece that is not awake yet shakes and stays on the plate.
-            Run().Tap(sea::ScreenPoints::NodeCentre(*skewer->Find("group_plate/Piece0")));
-            StepSeconds(0.3);
-            EXPECT_GE(Count("sound", "错误音"), 1);
-            EXPECT_LT(sea::CanvasGroup::AlphaAt(*skewer->Find("group_stick/Qian1/Spot2/Yu2")), 0.01f);
-        }
-        for (auto [piece, spot] : pieceToSpot) {
-            const std::string spotPath = "group_stick/Qian1/Spot" + std::to_string(spot);
-            DragNode(*skewer->Find("group_plate/Piece" + std::to_string(piece)), *skewer->Find(spotPath));
-            ASSERT_TRUE(StepUntil([&] {
-                return sea::CanvasGroup::AlphaAt(*skewer->Find(spotPath + "/Yu" + std::to_string(spot))) > 0.99f;
-            })) << "skewer " << s << ": piece " << piece << " did not go on the stick";
+        for (int k = 0; k < 4; ++k) {
+            const int piece = pieces[s][k];
+            DragNode(*skewer->Find("group_plate/Piece" + std::to_string(piece)),
+                     *skewer->Find("group_stick/Qian1/Spot" + std::to_string((piece + s) % 4)));
+            const std::string next =
+                "group_stick/Qian1/Spot" + std::to_string(stick[k]) + "/Yu" + std::to_string(stick[k]);
+            ASSERT_TRUE(StepUntil([&] { return sea::CanvasGroup::AlphaAt(*skewer->Find(next)) > 0.99f; }))
+                << "skewer " << s << ": piece " << piece << " did not go on " << next;
+            EXPECT_EQ(Count("sound", "错误音"), 0) << "no piece is refused";
+            if (s == 0 && k == 0) {
+                // A tap where that piece lay on the plate, after the slot's reaction is over, finds
+                // nothing: the piece is gone for good.
+                StepSeconds(1.2);
+                const int picks = Count("sound", "拿物品");
+                Run().Tap(sea::ScreenPoints::NodeCentre(*skewer->Find("group_plate/Piece" + std::to_string(piece))));
+                StepSeconds(0.3);
+                EXPECT_EQ(Count("sound", "拿物品"), picks);
+                EXPECT_FALSE(Logged("count = 0"));
+            }
         }
         ASSERT_TRUE(StepUntil([&] { return cooking->finishCount == s + 1; }));
         StepSeconds(0.3);  // it fades in on the board

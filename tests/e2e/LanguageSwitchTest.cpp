@@ -1,6 +1,7 @@
-// The language switch as a child meets it: the start screen comes up in the system's language,
-// the language button turns every text and titled picture to the other language (also on the map),
-// and the choice is still there at the next launch.
+// The language switch as a child meets it on a domestic build (an overseas build starts in English
+// whatever the system speaks): the start screen comes up in the system's language, the language
+// button turns every text and titled picture to the other language (also on the map), and the
+// choice is still there at the next launch.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+#include "ads/MyADManager.h"
+#include "helpers/AdTestSupport.h"
 #include "helpers/HeadlessFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/host/EngineHost.h"
@@ -27,6 +30,7 @@ namespace {
 void ResetLoader() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
+    seatest::ResetAdState();
 }
 
 class LanguageSwitchTest : public ::testing::Test {
@@ -63,6 +67,7 @@ TEST_F(LanguageSwitchTest, TheStartScreenSwitchesEveryTextAndTheMapFollows) {
     options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
     seatest::HeadlessRun run(options);
     sea::AppServices::Instance().SetLocale("zh_CN.UTF-8");
+    seaside::MyADManager::SetChannelOverride("Honor");
     ASSERT_TRUE(run.Host().Scenes().ReadBuildList());
     ASSERT_TRUE(run.LoadScene("Start"));
     run.StepSeconds(2);  // the details are shown after 1.5 s
@@ -109,7 +114,7 @@ TEST_F(LanguageSwitchTest, TheChoiceOutlivesTheRunAndWinsOverTheSystemLanguage) 
     fs::create_directories(dir);
     std::ofstream(dir / "switch.jsonl") << R"({"at": 2.0, "tap": "Canvas/LanguageBtn/ToEnglish"})" << "\n";
     const std::string env = "LANGUAGE= LC_ALL= LC_MESSAGES= LANG=zh_CN.UTF-8";
-    const std::string data = " --data-dir " + (dir / "data").string();
+    const std::string data = " --channel Honor --data-dir " + (dir / "data").string();
     int code = -1;
     std::string out = RunSeaside(env, "--headless --scene Start --seconds 6 --replay " + (dir / "switch.jsonl").string() + data, code);
     ASSERT_EQ(code, 0) << out;

@@ -34,7 +34,7 @@
 #include "platform/ui/Renderable.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Screenshot.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 
 namespace fs = std::filesystem;
@@ -93,6 +93,7 @@ const SceneCase kScenes[] = {
      {"Canvas1/Family/Mum", "Canvas1/Family/Girl", "Canvas1/Family/Boy", "Canvas1/Family/Dad", "Canvas1/Barrel",
       "Canvas1/NumView", "Canvas1/RodTip"},
      PlayLevel2},
+    {"Level5", {"Canvas/Ship", "Canvas/Family"}},
     {"PuzzleLab", {"Canvas/Build/Puzzle/Start", "Canvas/Build/Bin", "Canvas/Build/PieceList"}, PlayPuzzleLab},
 };
 
@@ -183,7 +184,7 @@ std::vector<std::string> LayoutProblems(const seatest::HeadlessRun& run, const W
 void ResetShell() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 class LayoutTable : public ::testing::TestWithParam<std::tuple<SceneCase, WindowSize>> {

@@ -8,16 +8,24 @@
 #include "helpers/HeadlessFixture.h"
 #include "helpers/Level2Bot.h"
 #include "levels/level2/FishingCtrl.h"
+#include "platform/input/ScreenPoints.h"
+#include "platform/ui/UiRaycaster.h"
 #include "platform/host/EngineHost.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 
 namespace {
 
+/// The topmost UI node under the map button's centre: the button itself, or whatever covers it.
+std::string TopNodeOverTheMapButton(seatest::HeadlessRun& run) {
+    const auto hits = sea::UiRaycaster::RaycastAll(sea::ScreenPoints::NodeCentre(*run.Find("TopCanvas/BackBtn")));
+    return hits.empty() ? "" : hits.front().node->Path();
+}
+
 void ResetShell() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 class Level2Bot : public ::testing::TestWithParam<uint32_t> {
@@ -35,11 +43,15 @@ TEST_P(Level2Bot, PlaysFromTheFirstTapToTheMap) {
     ASSERT_TRUE(run.LoadScene("Level2"));
 
     seatest::Level2Bot bot(run);
+    EXPECT_EQ(TopNodeOverTheMapButton(run), "TopCanvas/BackBtn");
     ASSERT_TRUE(bot.Fish()) << bot.Failure();
+    // A panel that dims the scene covers the corner button too, and takes its taps.
+    EXPECT_EQ(TopNodeOverTheMapButton(run).rfind("Canvas1/SmallVictory/", 0), 0u) << TopNodeOverTheMapButton(run);
     EXPECT_GT(run.Get<seaside::FishingCtrl>("Canvas1/FishingManager")->fishCount, 15);
     EXPECT_LE(bot.Throws(), 25) << "aimed throws mostly catch";
     ASSERT_TRUE(bot.OpenCampfire()) << bot.Failure();
     ASSERT_TRUE(bot.Campfire()) << bot.Failure();
+    EXPECT_EQ(TopNodeOverTheMapButton(run).rfind("Canvas2/Victory2/", 0), 0u) << TopNodeOverTheMapButton(run);
     ASSERT_TRUE(bot.ToMap()) << bot.Failure();
 
     // What a player hears along the way, in the order it happens.

@@ -17,7 +17,7 @@
 #include "platform/input/ScreenPoints.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 #include "ui/ViewItemDisplay.h"
 
@@ -49,7 +49,7 @@ class Level2FishingTest : public ::testing::Test {
     static void ResetShell() {
         seaside::MySceneLoader::SceneLoaderInstance.Reset();
         seaside::MySceneLoader::lastSceneName.clear();
-        seaside::AdManagerView::SetProvider(nullptr);
+        seatest::ResetAdState();
     }
 
     seaside::FishingCtrl& Rod() { return *run->Get<seaside::FishingCtrl>(kRod); }
@@ -163,9 +163,15 @@ TEST_F(Level2FishingTest, BlindTapsOnTheWaterCatchFish) {
     EXPECT_GE(Rod().fishCount, 4) << "12 blind throws";
 }
 
-TEST_F(Level2FishingTest, TheBackButtonLeadsToTheMap) {
-    run->Step(2);
+TEST_F(Level2FishingTest, TheBackButtonLeadsToTheMapWithoutThrowingTheHook) {
+    // The child meant the button: a tap on it never also throws the hook at it.
+    const double start = Now();
+    while (!Rod().isPlaying && Now() < start + 10) run->Step();
+    ASSERT_TRUE(Rod().isPlaying);
+    run->ClearTrace();
     run->Tap("TopCanvas/BackBtn");
+    EXPECT_TRUE(RodIdle());
+    EXPECT_FALSE(run->TraceHas("sound", "鱼竿"));
     const double end = Now() + 10;
     while (run->Host().Scenes().ActiveSceneName() != "Map" && Now() < end) run->Step();
     EXPECT_EQ(run->Host().Scenes().ActiveSceneName(), "Map");

@@ -17,7 +17,7 @@
 #include "helpers/HeadlessFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/host/EngineHost.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 
 namespace fs = std::filesystem;
@@ -56,7 +56,7 @@ bool InOrder(const std::vector<std::string>& names, const std::vector<std::strin
 void ResetLoader() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 class StartToLevel2Test : public ::testing::Test {

@@ -1,12 +1,12 @@
 #include "helpers/Level2Bot.h"
 
 #include <cmath>
-#include <utility>
 
 #include "levels/level2/EatFishCtrl.h"
 #include "levels/level2/FishCookingManager.h"
 #include "levels/level2/FishMove.h"
 #include "levels/level2/FishingCtrl.h"
+#include "levels/level2/FreeSlotDrop.h"
 #include "levels/level2/KaoYuCtrl.h"
 #include "levels/level2/PeopleEatFish.h"
 #include "platform/core/Engine.h"
@@ -123,40 +123,58 @@ bool Level2Bot::OpenCampfire() {
     return true;
 }
 
-// One building step: each item dragged onto its own slot until the step reports `finish`.
+// One building step as a child plays it: the items taken from the last, each into the free slot
+// nearest to it (any stone fits any free stone outline, any log any free log outline), until the
+// step reports `finish`.
 bool Level2Bot::BuildStep(const std::string& step, int items, const std::string& finish, const char* stage) {
     Stage(stage);
-    for (int k = 0; k < items; ++k) {
+    sea::Node* stepNode = run_.Find("Canvas2/" + step);
+    auto* freeSlots = stepNode ? stepNode->GetComponent<seaside::FreeSlotDrop>() : nullptr;
+    for (int k = items - 1; k >= 0; --k) {
         const std::string item = "Canvas2/" + step + "/group_items/Item" + std::to_string(k);
-        if (!DragPaths(item, "Canvas2/" + step + "/Slots/Slot" + std::to_string(k))) return false;
-        if (!StepUntil([&] { return run_.Find(item) == nullptr; }, 5)) return Fail(item + " was not taken by its slot");
+        sea::Node* itemNode = run_.Find(item);
+        sea::Node* slot = run_.Find("Canvas2/" + step + "/Slots/Slot" + std::to_string(k));
+        if (freeSlots && itemNode) {
+            float best = 1e9f;
+            for (const auto& free : freeSlots->FreeSlots())
+                if (free && (free->Position() - itemNode->Position()).Length() < best) {
+                    best = (free->Position() - itemNode->Position()).Length();
+                    slot = free.Get();
+                }
+        }
+        if (!DragNodes(itemNode, slot, item)) return false;
+        if (!StepUntil([&] { return run_.Find(item) == nullptr; }, 5)) return Fail(item + " was not taken by a slot");
     }
     if (!StepUntil([&] { return run_.TraceHas("log", finish); }, 5)) return Fail(step + " never reported " + finish);
     run_.StepSeconds(1.2);  // the next panel comes in
     return true;
 }
 
-// Four skewers, each filled in the order its pieces wake up (piece -> its spot on the stick).
+// Four skewers, each filled as a child might: the plate pieces in a different order each time,
+// each dropped on some spot of the stick; every piece goes on the next free spot from the left.
 bool Level2Bot::FillSkewers() {
     auto* cooking = run_.Get<seaside::FishCookingManager>("Canvas2/Skewers");
     if (!cooking) return Fail("no skewer stage");
-    bool first = true;
-    const std::pair<int, int> pieceToSpot[] = {{3, 1}, {0, 2}, {1, 3}, {2, 0}};
+    const int stick[] = {1, 2, 3, 0};  // the spots from the left
+    const int pieces[4][4] = {{3, 0, 1, 2}, {2, 1, 0, 3}, {0, 3, 2, 1}, {1, 2, 3, 0}};
     for (int s = 0; s < 4; ++s) {
         if (!StepUntil([&] { return cooking->lastEntity.Get() != nullptr && cooking->finishCount == s; }, 5))
             return Fail("skewer " + std::to_string(s) + " never came");
         run_.StepSeconds(1.5);  // the new skewer comes in
-        if (std::exchange(first, false)) Stage("skewers");
+        if (s == 0) Stage("skewers");
         sea::Node* skewer = cooking->lastEntity.Get();
         if (!skewer) return Fail("skewer " + std::to_string(s) + " vanished");
-        for (auto [piece, spot] : pieceToSpot) {
-            const std::string spotPath = "group_stick/Qian1/Spot" + std::to_string(spot);
-            if (!DragNodes(skewer->Find("group_plate/Piece" + std::to_string(piece)), skewer->Find(spotPath),
+        for (int k = 0; k < 4; ++k) {
+            const int piece = pieces[s][k];
+            const std::string dropOn = "group_stick/Qian1/Spot" + std::to_string(piece);
+            if (!DragNodes(skewer->Find("group_plate/Piece" + std::to_string(piece)), skewer->Find(dropOn),
                            "skewer piece " + std::to_string(piece)))
                 return false;
-            sea::Node* shown = skewer->Find(spotPath + "/Yu" + std::to_string(spot));
+            const std::string next = "Spot" + std::to_string(stick[k]) + "/Yu" + std::to_string(stick[k]);
+            sea::Node* shown = skewer->Find("group_stick/Qian1/" + next);
             if (!StepUntil([&] { return shown && sea::CanvasGroup::AlphaAt(*shown) > 0.99f; }, 5))
-                return Fail("skewer " + std::to_string(s) + ": piece " + std::to_string(piece) + " did not go on");
+                return Fail("skewer " + std::to_string(s) + ": piece " + std::to_string(piece) + " did not go on " +
+                            next);
         }
         if (!StepUntil([&] { return cooking->finishCount == s + 1; }, 5))
             return Fail("skewer " + std::to_string(s) + " was not finished");

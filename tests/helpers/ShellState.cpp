@@ -1,6 +1,6 @@
 #include "helpers/ShellState.h"
 
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 
 namespace seatest {
@@ -8,7 +8,7 @@ namespace seatest {
 void ResetShellState() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    ResetAdState();
 }
 
 }  // namespace seatest

@@ -18,6 +18,9 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/tween/NodeTweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiRaycaster.h"
+#include "platform/widgets/Selectable.h"
 #include "ui/MyUGUI.h"
 
 namespace seaside {
@@ -61,7 +64,7 @@ void FishingCtrl::ShowCount() {
 void FishingCtrl::OnTick() {
     if (!isPlaying) return;
     if (!isMoving && !isBacking) {
-        if (sea::Input::PressedThisFrame()) Throw();
+        if (sea::Input::PressedThisFrame() && !PressIsForTheUi()) Throw();
     } else if (isMoving) {
         Transform2D::LookAt(yuGou.Get(), yuGouRoot.Get());
     } else {
@@ -75,6 +78,21 @@ void FishingCtrl::OnLateTick() {
     if (!l || !hook) return;
     l->SetPositions({sea::Vec3{0, 0, 0}, hook->LocalPosition()});
     l->SetWidth(lineWidth, lineWidth);
+}
+
+bool FishingCtrl::PressIsForTheUi() const {
+    // The child meant a button or a panel drawn over the water (the corner buttons, a victory
+    // panel), or any button at all, not the water behind it.
+    const auto hits = sea::UiRaycaster::RaycastAll(sea::Input::PointerPosition());
+    if (hits.empty() || !hits.front().node) return false;
+    const sea::RaycastHit& top = hits.front();
+    const sea::Canvas* own = sea::Canvas::Of(GetNode());
+    const int ownLayer = own && own->GetRenderMode() == sea::RenderMode::ScreenSpaceOverlay ? 2 : 1;
+    const int ownOrder = own ? own->EffectiveSortingOrder() : 0;
+    if (top.sortingLayer != ownLayer ? top.sortingLayer > ownLayer : top.sortingOrder > ownOrder) return true;
+    for (const sea::Node* n = top.node.Get(); n; n = n->Parent())
+        if (n->GetComponent<sea::Selectable>()) return true;
+    return false;
 }
 
 void FishingCtrl::Throw() {

@@ -66,6 +66,7 @@ class FishingCtrl : public sea::Component {
     void Effect();
 
   private:
+    bool PressIsForTheUi() const;
     void Throw();
     void Hook();
     void SendToBarrel(sea::Node& fish);

@@ -13,6 +13,43 @@ void YuChuan::OnCreated() {
 
 void YuChuan::OnFirstFrame() {
     for (auto* piece : {&yu0, &yu1, &yu2, &yu3}) MyUGUI::FadeImmediate(piece->Get(), 0.0f);
+    PlaceNextSpot();
+}
+
+sea::Node* YuChuan::NextPiece() const {
+    const sea::Ref<sea::Node>* order[] = {&yu1, &yu2, &yu3, &yu0};
+    return placed_ < 4 ? order[placed_]->Get() : nullptr;
+}
+
+void YuChuan::PlaceNextSpot() {
+    sea::Node* spot = nextSpot.Get();
+    sea::Node* piece = NextPiece();
+    if (spot && piece) spot->SetPosition(piece->Position());
+}
+
+void YuChuan::ShowNext() {
+    if (placed_ >= 4) {
+        sea::Log::Warning("YuChuan on '" + GetNode().Path() + "': the skewer is full; the piece is ignored");
+        return;
+    }
+    const int spot = placed_++;
+    PlaceNextSpot();
+    sea::Ref<YuChuan> self(this);
+    switch (spot) {
+        case 0:
+            ShowYu1();
+            break;
+        case 1:
+            ShowYu2();
+            break;
+        case 2:
+            ShowYu3();
+            break;
+        default:
+            ShowYu0();
+            if (self) fullEvent.Invoke();
+            break;
+    }
 }
 
 void YuChuan::ShowPiece(const sea::Ref<sea::Node>& piece, const sea::Ref<sea::Node>& next) {

@@ -1,9 +1,12 @@
 #pragma once
 // One skewer being filled: three pieces shown one by one (each wakes the next plate piece),
-// the fourth completes it.
+// the fourth completes it. Pieces may also come in any order: ShowNext puts each on the next
+// free spot from the left (yu1, yu2, yu3, then yu0), and nextSpot always stands on that spot
+// so that a dropped piece slides there.
 #include "core/MyMessage.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/scene/SceneEvent.h"
 
 namespace sea {
 class Node;
@@ -37,11 +40,19 @@ class YuChuan : public sea::Component {
     /// The bare stick and the finished stick.
     sea::Ref<sea::Node> qian1;
     sea::Ref<sea::Node> qian2;
+    /// Kept on the next free spot, for the drops to slide onto; optional.
+    sea::Ref<sea::Node> nextSpot;
+    /// Raised once ShowNext has completed the skewer.
+    sea::SceneEvent fullEvent;
 
     /// The plate transparent.
     void OnCreated() override;
-    /// The pieces on the stick transparent.
+    /// The pieces on the stick transparent; nextSpot on the first spot.
     void OnFirstFrame() override;
+    /// Shows the piece on the next free spot (ShowYu1, ShowYu2, ShowYu3, then ShowYu0, which
+    /// completes the skewer, then fullEvent) and moves nextSpot on; a piece more than four is
+    /// logged and ignored.
+    void ShowNext();
     /// Completes the skewer: piece 0 shown, finished stick, finishMessage, plate hidden.
     void ShowYu0();
     /// Shows piece 1 and wakes plate piece 0.
@@ -53,6 +64,11 @@ class YuChuan : public sea::Component {
 
   private:
     static void ShowPiece(const sea::Ref<sea::Node>& piece, const sea::Ref<sea::Node>& next);
+    /// The piece of the next free spot, or nullptr when the stick is full.
+    sea::Node* NextPiece() const;
+    void PlaceNextSpot();
+
+    int placed_ = 0;
 };
 
 }  // namespace seaside

@@ -3,6 +3,7 @@
 #include "levels/level2/ChuanFishMove.h"
 #include "levels/level2/EatFishCtrl.h"
 #include "levels/level2/FishCookingManager.h"
+#include "levels/level2/FreeSlotDrop.h"
 #include "levels/level2/KaoYuCtrl.h"
 #include "levels/level2/KaoYuManager.h"
 #include "levels/level2/Lv2_2GameManager.h"
@@ -56,6 +57,12 @@ void RegisterSkewers(sea::TypeRegistry& r) {
         .Method("ShowFinishPan", &F::ShowFinishPan)
         .Method("Finish", &F::Finish);
 
+    r.Add<FreeSlotDrop, sea::Component>("FreeSlotDrop")
+        .Field("items", &FreeSlotDrop::items)
+        .Field("slots", &FreeSlotDrop::slots)
+        .Field("outlines", &FreeSlotDrop::outlines)
+        .Field("placedName", &FreeSlotDrop::placedName);
+
     using Y = YuChuan;
     r.Add<Y, sea::Component>("YuChuan")
         .Field("yu0", &Y::yu0)
@@ -74,6 +81,9 @@ void RegisterSkewers(sea::TypeRegistry& r) {
         .Field("panZi", &Y::panZi)
         .Field("qian1", &Y::qian1)
         .Field("qian2", &Y::qian2)
+        .Field("nextSpot", &Y::nextSpot)
+        .Field("fullEvent", &Y::fullEvent)
+        .Method("ShowNext", &Y::ShowNext)
         .Method("ShowYu0", &Y::ShowYu0)
         .Method("ShowYu1", &Y::ShowYu1)
         .Method("ShowYu2", &Y::ShowYu2)

@@ -2,6 +2,7 @@
 // A component belongs to one node. Behaviour hooks are empty virtuals; only components
 // whose OnTick / OnLateTick is overridden stay in the tick lists (the base versions
 // report themselves unused on their first call).
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Object.h"
@@ -12,6 +13,10 @@ class Node;
 class TypeInfo;
 struct PointerEventData;
 class Collider2D;
+
+/// The kinds of engine component that per-frame walks (drawing, hit testing, canvas lookups)
+/// recognise by a tag instead of a cast.
+enum class ComponentRole : uint8_t { None, Renderable, Canvas, CanvasGroup, RectMask };
 
 class Component : public Object {
 public:
@@ -69,6 +74,13 @@ public:
     /// Whether a scene copy of this component should copy it (false for engine-internal ones).
     virtual bool Copyable() const { return true; }
 
+    /// The engine kind this component is, for walks that must not cast (None for most).
+    ComponentRole Role() const { return role_; }
+
+protected:
+    /// Called once by the constructor of each tagged engine type.
+    void SetRole(ComponentRole role) { role_ = role; }
+
 private:
     friend class Node;
     friend class Engine;
@@ -85,6 +97,7 @@ private:
     bool firstFrameQueued_ = false;
     bool tickUnused_ = false;
     bool lateTickUnused_ = false;
+    ComponentRole role_ = ComponentRole::None;
     int tickSlot_ = -1;                   // index in the engine's tick list, -1 when not in it
     int lateTickSlot_ = -1;
 };

@@ -92,6 +92,7 @@ void Engine::ActivateComponent(Component& c) {
     }
     if (c.enabled_ && !c.live_ && c.node_->ActiveInHierarchy() && !c.destroying_) {
         c.live_ = true;
+        Node::StructureChanged();
         c.OnEnabled();
         if (!self.Get()) return;
         if (!c.started_ && g_engine) g_engine->QueueFirstFrame(c);
@@ -102,6 +103,7 @@ void Engine::DeactivateComponent(Component& c, Engine* engine) {
     Ref<Component> self(c);
     if (c.live_) {
         c.live_ = false;
+        Node::StructureChanged();
         c.OnDisabled();
         if (!self.Get()) return;
     }
@@ -115,11 +117,13 @@ void Component::SetEnabled(bool enabled) {
         if (node_ && node_->ActiveInHierarchy()) Engine::ActivateComponent(*this);
     } else if (live_) {
         live_ = false;
+        Node::StructureChanged();
         OnDisabled();
     }
 }
 
 Component::~Component() {
+    Node::StructureChanged();
     if (g_engine) g_engine->Unlist(*this);
 }
 
@@ -140,11 +144,15 @@ void Engine::QueueFirstFrame(Component& c) {
 }
 
 void Engine::Unlist(Component& c) {
-    if (c.tickSlot_ >= 0 && size_t(c.tickSlot_) < ticks_.size() && ticks_[size_t(c.tickSlot_)] == &c)
+    if (c.tickSlot_ >= 0 && size_t(c.tickSlot_) < ticks_.size() && ticks_[size_t(c.tickSlot_)] == &c) {
         ticks_[size_t(c.tickSlot_)] = nullptr;
+        tickHoles_ = true;
+    }
     if (c.lateTickSlot_ >= 0 && size_t(c.lateTickSlot_) < lateTicks_.size() &&
-        lateTicks_[size_t(c.lateTickSlot_)] == &c)
+        lateTicks_[size_t(c.lateTickSlot_)] == &c) {
         lateTicks_[size_t(c.lateTickSlot_)] = nullptr;
+        tickHoles_ = true;
+    }
     c.tickSlot_ = c.lateTickSlot_ = -1;
 }
 
@@ -182,6 +190,7 @@ void Engine::RunTicks(bool late) {
             // The base hook ran: this type does not tick; drop it from the list for good.
             list[i] = nullptr;
             (late ? c->lateTickSlot_ : c->tickSlot_) = -1;
+            tickHoles_ = true;
         }
     }
 }
@@ -191,6 +200,7 @@ void Engine::RunTicks(bool late) {
 Scene* Engine::AddScene(std::unique_ptr<Scene> scene) {
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));
+    Node::StructureChanged();
     {
         TreeLock lock(this);
         raw->SetLive(true);
@@ -259,6 +269,7 @@ Node* Engine::FindNodeByName(std::string_view name) const {
 // ---- destruction ----
 
 void Engine::MarkDestroying(Node& n) {
+    Node::StructureChanged();
     n.destroying_ = true;
     for (auto& c : n.Components()) c->destroying_ = true;
     for (auto& ch : n.Children()) MarkDestroying(*ch);
@@ -272,7 +283,10 @@ void Engine::Destroy(Node& node, float delay) {
 
 void Engine::Destroy(Component& component, float delay) {
     if (component.destroying_) return;
-    if (delay <= 0) component.destroying_ = true;
+    if (delay <= 0) {
+        component.destroying_ = true;
+        Node::StructureChanged();
+    }
     destroyQueue_.push_back({Ref<Object>(&component), clock_.Time() + double(std::max(delay, 0.0f))});
 }
 
@@ -322,6 +336,7 @@ void Engine::DestroyNodeNow(Node& node) {
 void Engine::DestroyComponentNow(Component& c) {
     Ref<Component> self(c);
     c.destroying_ = true;
+    Node::StructureChanged();
     if (c.live_) {
         c.live_ = false;
         c.OnDisabled();
@@ -360,7 +375,9 @@ void Engine::RunCleanup() {
         }
     }
     std::erase_if(destroyQueue_, [](const PendingDestroy& p) { return !p.target.Get(); });
-    // Compact the tick lists.
+    // Compact the tick lists when entries left them.
+    if (!tickHoles_) return;
+    tickHoles_ = false;
     auto compact = [](std::vector<Component*>& list, bool late) {
         size_t w = 0;
         for (size_t i = 0; i < list.size(); ++i)

@@ -187,6 +187,7 @@ private:
     int nextSystemId_ = 1;
     std::vector<Component*> ticks_;       // non-owning; entries are cleared by ~Component
     std::vector<Component*> lateTicks_;
+    bool tickHoles_ = false;              // an entry of either list was cleared since the last compaction
     std::vector<Ref<Component>> firstFrames_;
     std::vector<RoutineEntry> routines_;
     RoutineId nextRoutine_ = 1;

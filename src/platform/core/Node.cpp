@@ -11,6 +11,7 @@ namespace sea {
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
+    StructureChanged();
     // Children first, then components, each in reverse, so that a component's destructor
     // may still look at its node.
     while (!children_.empty()) children_.pop_back();
@@ -81,6 +82,7 @@ bool Node::SetParent(Node* parent, bool worldPositionStays) {
         return false;
     }
     raw->activeInHierarchy_ = wasActive;  // no hooks for the move itself
+    StructureChanged();
     raw->MarkDirty();
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -110,6 +112,7 @@ void Node::SetSiblingIndex(int index) {
     list->erase(it);
     index = std::clamp(index, 0, int(list->size()));
     list->insert(list->begin() + index, std::move(self));
+    StructureChanged();
 }
 
 Node* Node::FindChild(std::string_view name) const {
@@ -148,6 +151,7 @@ Node* Node::Root() {
 }
 
 void Node::SetSceneRecursive(Scene* scene) {
+    StructureChanged();  // every move between parents, roots and scenes passes here
     scene_ = scene;
     for (auto& c : children_) c->SetSceneRecursive(scene);
 }
@@ -164,6 +168,7 @@ void Node::SetActive(bool active) {
 void Node::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_ && !destroying_;
     if (now == activeInHierarchy_) return;
+    StructureChanged();
     Engine* engine = Engine::TryGet();
     if (now) {
         activeInHierarchy_ = true;
@@ -196,6 +201,7 @@ Component* Node::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));
+    StructureChanged();
     if (activeInHierarchy_) Engine::ActivateComponent(*raw);
     return raw;
 }
@@ -203,10 +209,11 @@ Component* Node::AddComponent(std::unique_ptr<Component> component) {
 // ---- placement ----
 
 void Node::MarkDirty() {
-    // Invariant: a dirty node's descendants are dirty too (a world matrix is only cleaned
-    // after its parent's), so the walk can stop at the first dirty node.
-    if (worldDirty_) return;
-    worldDirty_ = true;
+    // Invariant: a dirty node's descendants are dirty too (a world matrix or rectangle size is
+    // only cleaned after its parent's), so the walk can stop at the first node dirty in both.
+    if (worldDirty_ && rectSizeDirty_) return;
+    worldDirty_ = rectSizeDirty_ = true;
+    ++transformVersion_;
     for (auto& c : children_) c->MarkDirty();
 }
 
@@ -285,6 +292,14 @@ void Node::EnsureRect() {
     MarkDirty();
 }
 
+void Node::RemoveRect() {
+    if (!rect_) return;
+    const Vec3 lp = RectLocalPosition();
+    rect_.reset();
+    localPosition_ = lp;
+    MarkDirty();
+}
+
 const RectData& Node::GetRect() const { return rect_ ? *rect_ : DefaultRect(); }
 
 void Node::SetAnchoredPosition(Vec2 p) {
@@ -321,11 +336,17 @@ void Node::SetRect(const RectData& r) {
     MarkDirty();
 }
 
-Vec2 Node::ParentRectSize() const { return (parent_ && parent_->rect_) ? parent_->RectSize() : Vec2{}; }
+Vec2 Node::ParentRectSize() const { return parent_ ? parent_->RectSize() : Vec2{}; }
 
 Vec2 Node::RectSize() const {
-    if (!rect_) return {};
-    return ParentRectSize() * (rect_->anchorMax - rect_->anchorMin) + rect_->sizeDelta;
+    if (rectSizeDirty_) {
+        // The parent is brought up to date even when it has no rectangle, so that the cache
+        // keeps the invariant MarkDirty relies on.
+        const Vec2 parent = ParentRectSize();
+        rectSize_ = rect_ ? parent * (rect_->anchorMax - rect_->anchorMin) + rect_->sizeDelta : Vec2{};
+        rectSizeDirty_ = false;
+    }
+    return rectSize_;
 }
 
 Rect Node::LocalRect() const {

@@ -150,6 +150,8 @@ public:
     /// Gives the node a rectangle (a no-op when it has one); its local position becomes the
     /// anchored position relative to the parent's rectangle.
     void EnsureRect();
+    /// Drops the rectangle (a no-op without one), keeping the node where it is in its parent.
+    void RemoveRect();
     const RectData& GetRect() const;
     Vec2 AnchoredPosition() const { return rect_ ? rect_->anchoredPosition : LocalPosition().xy(); }
     void SetAnchoredPosition(Vec2 p);
@@ -168,6 +170,18 @@ public:
 
     /// Guards the tree while the engine walks it; see Engine.
     static bool TreeLocked();
+
+    /// Counts the changes of what the live tree holds and in which order: nodes added, removed,
+    /// moved, reordered, activated or deactivated; components added, removed, enabled or
+    /// disabled; anything marked for destruction. Results of a walk of the tree (the draw list)
+    /// stay valid while it reads the same.
+    static uint64_t StructureVersion() { return structureVersion_; }
+    /// Counts one more change; for settings that decide the same order (a canvas's sorting layer).
+    static void StructureChanged() { ++structureVersion_; }
+    /// Counts the changes of placements and rectangles anywhere (a node whose world matrix or
+    /// rectangle size was up to date became stale). Results computed from world matrices stay
+    /// valid while it reads the same.
+    static uint64_t TransformVersion() { return transformVersion_; }
 
 private:
     friend class Engine;
@@ -202,6 +216,11 @@ private:
     std::unique_ptr<RectData> rect_;
     mutable Mat4 world_;
     mutable bool worldDirty_ = true;
+    // RectSize, kept like the world matrix: a node whose cache is stale has stale descendants.
+    mutable Vec2 rectSize_{};
+    mutable bool rectSizeDirty_ = true;
+    inline static uint64_t structureVersion_ = 0;
+    inline static uint64_t transformVersion_ = 0;
 };
 
 }  // namespace sea

@@ -28,6 +28,7 @@ std::unique_ptr<Node> Scene::TakeRoot(Node* node) {
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<Node> out = std::move(*it);
     roots_.erase(it);
+    Node::StructureChanged();
     return out;
 }
 
@@ -49,6 +50,7 @@ Node* Scene::Find(std::string_view path) const {
 void Scene::SetLive(bool live) {
     if (live_ == live) return;
     live_ = live;
+    Node::StructureChanged();
     std::vector<Ref<Node>> roots(roots_.begin(), roots_.end());
     if (live) {
         for (auto& r : roots)

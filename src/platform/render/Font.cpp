@@ -15,7 +15,6 @@ struct Font::Sized {
     std::unordered_map<char32_t, int> advances;
     std::unordered_map<uint64_t, int> kerning;                  // by (a << 32 | b)
     std::unordered_map<char32_t, std::optional<Glyph>> glyphs;  // nullopt: did not fit the atlas
-    std::unique_ptr<GlyphAtlas> atlas;
     ~Sized() {
         if (ttf) TTF_CloseFont(ttf);
     }
@@ -36,6 +35,16 @@ std::shared_ptr<Font> Font::Shared(const std::string& path) {
     return font;
 }
 
+size_t Font::GlyphMemory() { return GlyphAtlas::TotalBytes(); }
+
+int Font::QuantisedSize(int size) {
+    size = std::clamp(size, 1, kMaxSize);
+    if (size <= 16) return size;
+    int step = 2;
+    for (int top = 32; size > top; top *= 2) step *= 2;
+    return std::min(kMaxSize, (size + step - 1) / step * step);
+}
+
 Font::Font(std::string path, int pointSize)
     : path_(std::move(path)), pointSize_(std::clamp(pointSize, 1, kMaxSize)) {
     if (TTF_Init() != 0) {
@@ -44,6 +53,11 @@ Font::Font(std::string path, int pointSize)
     }
     ttfStarted_ = true;
     valid_ = true;
+    atlas_.onDrop = [this](uint32_t page) {
+        // The glyphs on a dropped page are rasterised again when next asked for.
+        for (auto& [size, sized] : sizes_)
+            std::erase_if(sized->glyphs, [page](const auto& g) { return g.second && g.second->page == page; });
+    };
     if (!At(pointSize_)) valid_ = false;  // logs the reason
 }
 
@@ -96,18 +110,15 @@ int Font::Kerning(char32_t a, char32_t b, int size) {
         .first->second;
 }
 
-GlyphAtlas* Font::Atlas(int size) {
-    Sized* s = At(size);
-    if (!s) return nullptr;
-    if (!s->atlas) s->atlas = std::make_unique<GlyphAtlas>();
-    return s->atlas.get();
-}
-
 const Glyph* Font::GetGlyph(char32_t c, int size) {
     Sized* s = At(size);
     if (!s) return nullptr;
     auto it = s->glyphs.find(c);
-    if (it != s->glyphs.end()) return it->second ? &*it->second : nullptr;
+    if (it != s->glyphs.end()) {
+        if (!it->second) return nullptr;
+        atlas_.Touch(it->second->page);
+        return &*it->second;
+    }
 
     Glyph g;
     g.advance = Advance(c, size);
@@ -129,13 +140,11 @@ const Glyph* Font::GetGlyph(char32_t c, int size) {
                 }
         }
         if (x1 >= 0) {
-            Image ink = pixels.Crop({x0, y0, x1 - x0 + 1, y1 - y0 + 1});
-            for (int y = 0; y < ink.Height(); ++y)
-                for (Rgba8* p = ink.Row(y); p != ink.Row(y) + ink.Width(); ++p) p->r = p->g = p->b = 255;
-            Atlas(size);
-            std::optional<IntRect> place = s->atlas->Add(ink);
+            const Image ink = pixels.Crop({x0, y0, x1 - x0 + 1, y1 - y0 + 1});  // its alpha is the coverage
+            std::optional<GlyphAtlas::Place> place = atlas_.Add(ink);
             if (place) {
-                result->atlas = *place;
+                result->atlas = place->rect;
+                result->page = place->page;
                 result->offsetX = std::min(0, minx) + x0;
                 result->offsetY = y0;
             } else {

@@ -1,7 +1,8 @@
 #pragma once
-// A font file opened with SDL_ttf, usable at any pixel size. Each size keeps its glyph metrics
-// and one glyph atlas, so text drawn again is not rasterised again. A font that cannot be opened
-// logs once, measures as empty and draws nothing.
+// A font file opened with SDL_ttf, usable at any pixel size. Each size keeps its glyph metrics;
+// the glyphs of every size share one atlas of capped memory, so text drawn again is not
+// rasterised again and texts animating through many sizes do not grow it. A font that cannot be
+// opened logs once, measures as empty and draws nothing.
 #include <map>
 #include <memory>
 #include <string>
@@ -16,7 +17,8 @@ namespace sea {
 /// A rasterised glyph: where it sits in the atlas and where its picture goes relative to the pen
 /// at the top of the line.
 struct Glyph {
-    IntRect atlas;  // empty for blank glyphs (spaces)
+    IntRect atlas;      // empty for blank glyphs (spaces)
+    uint32_t page = 0;  // the atlas page holding it
     int offsetX = 0, offsetY = 0;
     int advance = 0;
 };
@@ -44,6 +46,12 @@ class Font {
     /// The one shared font of a file while anyone holds it, so that all texts in that font share
     /// glyph atlases; a file that cannot be opened is logged once per sharing, not per text.
     static std::shared_ptr<Font> Shared(const std::string& path = kDefaultPath);
+    /// Bytes of rasterised glyphs held by every font: atlas pages and their textures.
+    static size_t GlyphMemory();
+    /// The size glyphs are rasterised at while a text's size keeps changing: sizes are rounded
+    /// up to a short ladder (exact to 16 pixels, then steps of an eighth of the octave), and the
+    /// glyphs are scaled down a little on draw.
+    static int QuantisedSize(int size);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -61,11 +69,11 @@ class Font {
     int Advance(char32_t c, int size);
     /// Kerning adjustment between two characters at a size.
     int Kerning(char32_t a, char32_t b, int size);
-    /// The glyph at a size, rasterised into the size's atlas on first use. Null when invalid or
-    /// when the atlas is full.
+    /// The glyph at a size, rasterised into the atlas on first use. Null when invalid or when it
+    /// cannot be placed. Valid until the atlas drops its page (see GlyphAtlas).
     const Glyph* GetGlyph(char32_t c, int size);
-    /// The atlas of a size (made on first use); null when invalid.
-    GlyphAtlas* Atlas(int size);
+    /// The atlas of every size of this font.
+    GlyphAtlas& Atlas() { return atlas_; }
     /// How many glyphs were rasterised so far (all sizes).
     int RasterisedCount() const { return rasterised_; }
 
@@ -80,6 +88,7 @@ class Font {
     bool ttfStarted_ = false;
     int rasterised_ = 0;
     std::map<int, std::unique_ptr<Sized>> sizes_;
+    GlyphAtlas atlas_;
 };
 
 }  // namespace sea

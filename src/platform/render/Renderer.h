@@ -23,6 +23,10 @@ struct RenderStats {
     int triangles = 0;
     /// Draw calls dropped: a dead or foreign texture, bad indices, or an empty clip.
     int dropped = 0;
+    /// Quads and triangles cut to the visible rectangle before drawing (software backends).
+    int clipped = 0;
+    /// Triangles left out because they lie wholly outside it (software backends).
+    int culled = 0;
 };
 
 class Renderer {

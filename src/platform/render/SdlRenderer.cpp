@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/render/SoftwareClip.h"
 
 namespace sea {
 
@@ -12,28 +13,6 @@ namespace {
 // NaN reads as 0.
 uint8_t ToByte(float v) {
     return v > 0 ? (v < 1 ? uint8_t(v * 255.0f + 0.5f) : uint8_t(255)) : uint8_t(0);
-}
-
-// One upright quad of one colour, corners in cycle from the top left, as two triangles (0 1 2,
-// 0 2 3): the software renderer copies it as a rectangle and never rasterises its triangles.
-bool IsUprightQuad(const Vertex* v, int n, const int* indices, int ni) {
-    static const int kOrder[6] = {0, 1, 2, 0, 2, 3};
-    if (n != 4 || ni != 6 || !indices) return false;
-    for (int i = 0; i < 6; ++i)
-        if (indices[i] != kOrder[i]) return false;
-    for (int i = 1; i < 4; ++i) {
-        const Color& a = v[0].color;
-        const Color& b = v[i].color;
-        if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return false;
-    }
-    const bool columnFirst = v[0].pos.x == v[1].pos.x && v[1].pos.y == v[2].pos.y && v[2].pos.x == v[3].pos.x &&
-                             v[3].pos.y == v[0].pos.y;
-    const bool rowFirst = v[0].pos.y == v[1].pos.y && v[1].pos.x == v[2].pos.x && v[2].pos.y == v[3].pos.y &&
-                          v[3].pos.x == v[0].pos.x;
-    if (!columnFirst && !rowFirst) return false;
-    for (int i = 1; i < 4; ++i)
-        if (v[i].pos.x < v[0].pos.x || (v[i].pos.x == v[0].pos.x && v[i].pos.y < v[0].pos.y)) return false;
-    return true;
 }
 
 }  // namespace
@@ -52,6 +31,7 @@ void SdlRenderer::BeginFrame(Color clear) {
     Flush();
     stats_ = {};
     reportedBadPosition_ = false;
+    visibleKnown_ = false;  // the output may have been resized
     SetClip(std::nullopt);
     Rgba8 c = Image::ToRgba8(clear);
     SDL_SetRenderDrawColor(Native(), c.r, c.g, c.b, c.a);
@@ -89,6 +69,28 @@ void SdlRenderer::DrawTriangles(const Texture* tex, const Vertex* v, int n, cons
             ++stats_.dropped;
             return;
         }
+    stats_.triangles += count / 3;
+    if (IsSoftware()) {
+        // SDL's software renderer pays for what lies outside the target (a stretched quad over
+        // the edge is stretched whole first): cut everything to the visible rectangle.
+        ClipCounts counts;
+        const ClipOutcome outcome =
+            ClipToRect(Visible(), v, n, indices, ni, tex ? tex->Size() : IntSize{}, clipVertices_, clipIndices_, counts);
+        stats_.clipped += counts.quadsCut + counts.trianglesCut;
+        stats_.culled += counts.left;
+        if (outcome == ClipOutcome::Outside) return;
+        if (outcome == ClipOutcome::Cut) {
+            v = clipVertices_.data();
+            n = int(clipVertices_.size());
+            indices = clipIndices_.data();
+            ni = int(clipIndices_.size());
+        }
+    }
+    Queue(tex, v, n, indices, ni);
+}
+
+void SdlRenderer::Queue(const Texture* tex, const Vertex* v, int n, const int* indices, int ni) {
+    const int count = indices ? ni : n;
     const bool solid = tex == nullptr;
     if (!vertices_.empty() && (solid != batchSolid_ || (!solid && tex != batchTexture_.get()))) Flush();
     if (vertices_.empty()) {
@@ -115,7 +117,6 @@ void SdlRenderer::DrawTriangles(const Texture* tex, const Vertex* v, int n, cons
             for (int t = 0; t < count; t += 3)
                 PushSplit(sdl(v[indices ? indices[t] : t]), sdl(v[indices ? indices[t + 1] : t + 1]),
                           sdl(v[indices ? indices[t + 2] : t + 2]), limit, 0);
-            stats_.triangles += count / 3;
             return;
         }
     }
@@ -133,7 +134,6 @@ void SdlRenderer::DrawTriangles(const Texture* tex, const Vertex* v, int n, cons
     } else {
         for (int i = 0; i < n; ++i) indices_.push_back(base + i);
     }
-    stats_.triangles += count / 3;
 }
 
 bool SdlRenderer::IsSoftware() {
@@ -191,6 +191,7 @@ void SdlRenderer::SetClip(std::optional<Rect> clip) {
 
 void SdlRenderer::ApplyClip() {
     clipEmpty_ = false;
+    visibleKnown_ = false;
     if (!clip_) {
         SDL_RenderSetClipRect(Native(), nullptr);
         return;
@@ -203,6 +204,21 @@ void SdlRenderer::ApplyClip() {
     }
     SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(Native(), &r);
+}
+
+Rect SdlRenderer::Visible() {
+    if (!visibleKnown_) {
+        const IntSize out = OutputSize();
+        IntRect r{0, 0, out.w, out.h};
+        SDL_Rect clip{};
+        if (clip_ && SDL_RenderIsClipEnabled(Native())) {
+            SDL_RenderGetClipRect(Native(), &clip);
+            r = IntRect::Intersect(r, {clip.x, clip.y, clip.w, clip.h});
+        }
+        visible_ = {float(r.x), float(r.y), float(r.w), float(r.h)};
+        visibleKnown_ = true;
+    }
+    return visible_;
 }
 
 Image SdlRenderer::ReadPixels() {

@@ -33,12 +33,20 @@ class SdlRenderer : public Renderer {
   private:
     void ApplyClip();
     bool IsSoftware();
+    /// The output's rectangle inside the clip, in pixels.
+    Rect Visible();
+    /// Batches a call that passed the checks.
+    void Queue(const Texture* tex, const Vertex* v, int n, const int* indices, int ni);
     /// Appends a textured triangle, split into smaller ones while it is too large for the
     /// software filler.
     void PushSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, double limit, int depth);
 
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Vertex> clipVertices_;
+    std::vector<int> clipIndices_;
+    Rect visible_;
+    bool visibleKnown_ = false;
     std::shared_ptr<const Texture> batchTexture_;  // kept alive until its batch is sent
     bool batchSolid_ = true;
     std::optional<Rect> clip_;

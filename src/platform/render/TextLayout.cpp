@@ -1,5 +1,6 @@
 #include "platform/render/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Utf8.h"
@@ -165,6 +166,7 @@ TextLayout TextLayout::Run(std::string_view utf8, Vec2 boxSize, const TextStyle&
                 out.quads_.push_back({{pen + float(g->offsetX), line.y + float(g->offsetY), float(g->atlas.w),
                                        float(g->atlas.h)},
                                       g->atlas,
+                                      g->page,
                                       text[size_t(i)],
                                       int(li)});
             pen += float(m.advance[size_t(i)]);
@@ -173,52 +175,57 @@ TextLayout TextLayout::Run(std::string_view utf8, Vec2 boxSize, const TextStyle&
     return out;
 }
 
-void TextLayout::AppendVertices(Vec2 origin, Color tint, std::vector<Vertex>& vertices,
-                                std::vector<int>& indices) const {
-    if (quads_.empty()) return;
-    const IntSize atlas = font_->Atlas(size_)->Size();
-    const float iu = 1.0f / float(atlas.w), iv = 1.0f / float(atlas.h);
-    vertices.reserve(vertices.size() + quads_.size() * 4);
-    indices.reserve(indices.size() + quads_.size() * 6);
+bool TextLayout::Current() const {
+    if (quads_.empty() || !font_) return true;
+    const GlyphAtlas& atlas = font_->Atlas();
+    uint32_t last = 0;
     for (const GlyphQuad& q : quads_) {
-        const int base = int(vertices.size());
-        const float x0 = origin.x + q.rect.x, y0 = origin.y + q.rect.y;
-        const float x1 = x0 + q.rect.w, y1 = y0 + q.rect.h;
-        const float u0 = float(q.atlas.x) * iu, v0 = float(q.atlas.y) * iv;
-        const float u1 = float(q.atlas.Right()) * iu, v1 = float(q.atlas.Bottom()) * iv;
-        vertices.push_back({{x0, y0}, tint, {u0, v0}});
-        vertices.push_back({{x1, y0}, tint, {u1, v0}});
-        vertices.push_back({{x1, y1}, tint, {u1, v1}});
-        vertices.push_back({{x0, y1}, tint, {u0, v1}});
-        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+        if (q.page == last) continue;
+        if (!atlas.HasPage(q.page)) return false;
+        last = q.page;
+    }
+    return true;
+}
+
+void TextLayout::DrawTransformed(Renderer& renderer, const Mat4& boxToScreen, Color tint) const {
+    if (quads_.empty() || !font_) return;
+    GlyphAtlas& atlas = font_->Atlas();
+    // Reused between calls: the frame loop is single-threaded.
+    static std::vector<uint32_t> pages;
+    static std::vector<Vertex> vertices;
+    static std::vector<int> indices;
+    pages.clear();
+    for (const GlyphQuad& q : quads_)
+        if (std::find(pages.begin(), pages.end(), q.page) == pages.end()) pages.push_back(q.page);
+    for (uint32_t page : pages) {
+        std::shared_ptr<Texture> texture = atlas.TextureFor(page, renderer);
+        if (!texture) continue;  // dropped: the owner lays the text out again
+        const float inv = 1.0f / float(atlas.PageSide(page));
+        vertices.clear();
+        indices.clear();
+        for (const GlyphQuad& q : quads_) {
+            if (q.page != page) continue;
+            const int base = int(vertices.size());
+            const float x0 = q.rect.x, y0 = q.rect.y, x1 = x0 + q.rect.w, y1 = y0 + q.rect.h;
+            const float u0 = float(q.atlas.x) * inv, v0 = float(q.atlas.y) * inv;
+            const float u1 = float(q.atlas.Right()) * inv, v1 = float(q.atlas.Bottom()) * inv;
+            auto at = [&boxToScreen](float x, float y) { return boxToScreen.MultiplyPoint({x, y, 0}).xy(); };
+            vertices.push_back({at(x0, y0), tint, {u0, v0}});
+            vertices.push_back({at(x1, y0), tint, {u1, v0}});
+            vertices.push_back({at(x1, y1), tint, {u1, v1}});
+            vertices.push_back({at(x0, y1), tint, {u0, v1}});
+            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+        }
+        renderer.DrawTriangles(texture.get(), vertices.data(), int(vertices.size()), indices.data(),
+                               int(indices.size()));
     }
 }
 
-void TextLayout::AppendTransformed(const Mat4& boxToScreen, Color tint, std::vector<Vertex>& vertices,
-                                   std::vector<int>& indices) const {
-    const size_t first = vertices.size();
-    AppendVertices({0, 0}, tint, vertices, indices);
-    for (size_t i = first; i < vertices.size(); ++i)
-        vertices[i].pos = boxToScreen.MultiplyPoint({vertices[i].pos.x, vertices[i].pos.y, 0}).xy();
-}
-
-std::shared_ptr<Texture> TextLayout::AtlasTexture(Renderer& renderer) const {
-    if (quads_.empty() || !font_) return nullptr;
-    GlyphAtlas* atlas = font_->Atlas(size_);
-    return atlas ? atlas->TextureFor(renderer) : nullptr;
-}
-
 void TextLayout::Draw(Renderer& renderer, Vec2 origin, Color tint) const {
-    std::shared_ptr<Texture> texture = AtlasTexture(renderer);
-    if (!texture) return;
-    // Reused between calls: the frame loop is single-threaded.
-    static std::vector<Vertex> vertices;
-    static std::vector<int> indices;
-    vertices.clear();
-    indices.clear();
-    AppendVertices(origin, tint, vertices, indices);
-    renderer.DrawTriangles(texture.get(), vertices.data(), int(vertices.size()), indices.data(),
-                           int(indices.size()));
+    Mat4 move;
+    move.at(0, 3) = origin.x;
+    move.at(1, 3) = origin.y;
+    DrawTransformed(renderer, move, tint);
 }
 
 }  // namespace sea

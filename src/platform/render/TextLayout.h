@@ -2,7 +2,8 @@
 // Lays out UTF-8 text (Chinese and Latin mixed) in a box: wrapping at word boundaries and between
 // CJK characters, explicit newlines, line spacing, nine alignments and optional shrink-to-fit.
 // The result is positioned glyph quads in box pixels (origin at the box's top left, y down),
-// drawn from the font's atlas with the colour as a vertex tint.
+// drawn from the font's atlas with the colour as a vertex tint. The atlas may drop pages to stay
+// under its memory cap; a layout that drew from one is no longer Current and is built again.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,7 @@ struct TextStyle {
 struct GlyphQuad {
     Rect rect;
     IntRect atlas;
+    uint32_t page = 0;  // the font atlas page of the glyph
     char32_t character = 0;
     int line = 0;
 };
@@ -75,15 +77,11 @@ class TextLayout {
     /// Height of one line including spacing.
     float LineHeight() const { return lineHeight_; }
 
-    /// Appends two triangles per glyph, offset by origin and tinted. Texture coordinates are for the
-    /// atlas at its current size: take the atlas texture first (AtlasTexture), then append, then draw.
-    void AppendVertices(Vec2 origin, Color tint, std::vector<Vertex>& vertices,
-                        std::vector<int>& indices) const;
-    /// The same through a transform from box pixels to output pixels (rotated, scaled or mirrored text).
-    void AppendTransformed(const Mat4& boxToScreen, Color tint, std::vector<Vertex>& vertices,
-                           std::vector<int>& indices) const;
-    /// The atlas texture to draw these quads with on a renderer (null when there is nothing to draw).
-    std::shared_ptr<Texture> AtlasTexture(Renderer& renderer) const;
+    /// False once the font's atlas dropped a page these glyphs are on: build the layout again.
+    bool Current() const;
+    /// Draws the glyphs through a transform from box pixels to output pixels (rotated, scaled or
+    /// mirrored text), tinted: one batch for each atlas page the glyphs are on (usually one).
+    void DrawTransformed(Renderer& renderer, const Mat4& boxToScreen, Color tint) const;
     /// Draws the text with its box's top left at origin.
     void Draw(Renderer& renderer, Vec2 origin, Color tint) const;
 

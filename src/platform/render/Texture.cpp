@@ -24,10 +24,12 @@ bool Texture::BelongsTo(const std::shared_ptr<RenderDevice>& device) const {
     return device && !device_.owner_before(device) && !device.owner_before(device_);
 }
 
-bool Texture::Send(const Image& source, IntRect rect) {
+bool Texture::Send(const Image& source, IntRect rect) { return SendAt(source, rect, rect.x, rect.y); }
+
+bool Texture::SendAt(const Image& source, IntRect from, int x, int y) {
     if (!Drawable()) return true;  // nothing to send to; the kept picture is still current
-    const uint8_t* first = source.Bytes() + size_t(rect.y) * source.Pitch() + size_t(rect.x) * 4;
-    SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    const uint8_t* first = source.Bytes() + size_t(from.y) * source.Pitch() + size_t(from.x) * 4;
+    SDL_Rect r{x, y, from.w, from.h};
     if (SDL_UpdateTexture(texture_, &r, first, source.Pitch()) != 0) {
         Log::Error(std::string("Texture: cannot update: ") + SDL_GetError());
         return false;
@@ -55,6 +57,18 @@ bool Texture::Update(const Image& source, IntRect rect) {
     if (r.Empty()) return true;
     if (options_.keepImage && &source != &kept_) kept_.Blit(source, r, r.x, r.y);
     return Send(source, r);
+}
+
+bool Texture::UpdatePart(const Image& part, int x, int y) {
+    if (part.Empty()) return true;
+    if (x < 0 || y < 0 || x + part.Width() > size_.w || y + part.Height() > size_.h) {
+        Log::Error("Texture: a " + std::to_string(part.Width()) + "x" + std::to_string(part.Height()) +
+                   " picture at " + std::to_string(x) + "," + std::to_string(y) + " does not fit a " +
+                   std::to_string(size_.w) + "x" + std::to_string(size_.h) + " texture");
+        return false;
+    }
+    if (options_.keepImage) kept_.Blit(part, part.Bounds(), x, y);
+    return SendAt(part, part.Bounds(), x, y);
 }
 
 std::vector<uint8_t> Texture::EncodePng() const {

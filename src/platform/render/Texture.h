@@ -59,6 +59,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
     /// Copies a rectangle of source (a picture of the texture's size) into the texture and the
     /// kept picture. Only that rectangle is sent. False and logged on a size mismatch.
     bool Update(const Image& source, IntRect rect);
+    /// Copies a smaller picture into the texture (and the kept picture) with its top left at
+    /// (x, y); only that rectangle is sent. False and logged when it does not fit inside.
+    bool UpdatePart(const Image& part, int x, int y);
     /// PNG encoding of the kept picture; empty and logged without one.
     std::vector<uint8_t> EncodePng() const;
     /// Writes the kept picture as a PNG file; false and logged without one.
@@ -69,6 +72,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   private:
     bool Send(const Image& source, IntRect rect);
+    bool SendAt(const Image& source, IntRect from, int x, int y);
 
     std::weak_ptr<RenderDevice> device_;
     SDL_Texture* texture_;  // destroyed by us, or with the device's SDL renderer if that goes first

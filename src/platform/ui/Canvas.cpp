@@ -21,9 +21,8 @@ std::vector<Ref<Canvas>>& LiveCanvases() {
 
 Canvas* EnabledCanvasOn(const Node& node) {
     for (auto& c : node.Components())
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get());
-            canvas && canvas->Enabled() && !canvas->IsDestroying())
-            return canvas;
+        if (c->Role() == ComponentRole::Canvas && c->Enabled() && !c->IsDestroying())
+            return static_cast<Canvas*>(c.get());
     return nullptr;
 }
 }  // namespace
@@ -40,6 +39,12 @@ void Canvas::SetRenderMode(RenderMode mode) {
     renderMode_ = mode;
     laidOut_ = false;
     UpdateLayout();
+}
+
+void Canvas::SetOverrideSorting(bool on) {
+    if (overrideSorting_ == on) return;
+    overrideSorting_ = on;
+    Node::StructureChanged();  // which layer the canvas's graphics belong to
 }
 
 Camera* Canvas::WorldCamera() const {

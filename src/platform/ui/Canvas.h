@@ -29,6 +29,7 @@ struct EnumNames<RenderMode> {
 
 class Canvas : public Component {
   public:
+    Canvas() { SetRole(ComponentRole::Canvas); }
     /// Registers the type and its scene fields (renderMode, sortingOrder, overrideSorting, worldCamera).
     static void Register(TypeRegistry& registry);
 
@@ -43,7 +44,7 @@ class Canvas : public Component {
     /// Nested canvases only: draw and hit as a layer of this canvas's own sorting order.
     bool OverrideSorting() const { return overrideSorting_; }
     /// Takes effect on the next draw and raycast.
-    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+    void SetOverrideSorting(bool on);
     /// The camera a screen-space camera canvas follows; null means the main camera.
     Camera* WorldCamera() const;
     /// Follows that camera from the next layout (null: the main camera).

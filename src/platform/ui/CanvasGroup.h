@@ -12,6 +12,7 @@ class Node;
 
 class CanvasGroup : public Component {
   public:
+    CanvasGroup() { SetRole(ComponentRole::CanvasGroup); }
     /// Registers the type and its scene fields (alpha, blocksRaycasts, interactable, ignoreParentGroups).
     static void Register(TypeRegistry& registry);
 

@@ -24,11 +24,14 @@
 //    [1, 1] with pos [-110, -90] for the top right, so that they follow the window's corner at least 20
 //    units in, and gives them UIMargin towards the edge a screen notch may cover ("Right" for the top
 //    right, "Left" for the top left); a counter or title bar may anchor to the top centre [0.5, 1];
+//  - puts a panel that dims the scene (a victory, a failure, a dialogue) above the corner buttons: a
+//    nested Canvas on the panel with overrideSorting and a sortingOrder above the buttons' canvas
+//    (30 over a top canvas of 20), so that its shade covers them and takes their taps;
 //  - draws backgrounds that cover the window without being stretched out of shape: either a picture
 //    with bleed (2560 x 1440 units, the design area its centre, placed centred at that size: it covers
 //    every landscape window from 4:3 to 21:9 and stays aligned with what stands on it), or a picture of
 //    any size with UIScaleWithScreen2 (it covers the canvas, cropped, when nothing must line up with
-//    it). On portrait windows a bleed picture leaves bands above and below: put plain band images
+//    it: on a portrait window it is enlarged about three times). On portrait windows a bleed picture leaves bands above and below: put plain band images
 //    stretched over the canvas's upper and lower halves behind it (anchors [0, 0.5]-[1, 1] and
 //    [0, 0]-[1, 0.5]) in the colours of the picture's top and bottom edges, or let the camera's
 //    backgroundColor show. Only plain colours and patterns may be stretched with anchors [0, 0]-[1, 1];
@@ -37,7 +40,7 @@
 // calls it), the fitting components (UIMargin, UIScaleWithScreen, UIScaleWithScreen2) on their next
 // tick. tests/e2e/LayoutTableTest.cpp renders every scene at 1280 x 720, 1024 x 768, 2400 x 1080 and
 // 720 x 1280 and checks that every button and draggable or tappable item lies inside the window: a new
-// scene adds its line there.
+// scene adds its line there (with the nodes a child must see, and a function playing its later stages).
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/reflect/FieldTraits.h"

@@ -41,7 +41,8 @@ class Graphic : public Renderable {
     Rect LocalRect() const;
     /// The nearest enabled canvas at or above the node, or nullptr (then nothing is drawn).
     Canvas* GetCanvas() const;
-    /// Whether a point in the node's local rectangle coordinates is on this graphic.
+    /// Whether a point in the node's local rectangle coordinates is on this graphic. Only asked
+    /// for points inside the rectangle's bounds on screen: a graphic is never hit outside it.
     virtual bool HitTestLocal(Vec2 local) const { return LocalRect().Contains(local); }
 
     /// Gives the node a UI rectangle when it has none.

@@ -12,6 +12,7 @@ class TypeRegistry;
 
 class RectMask2D : public Component {
   public:
+    RectMask2D() { SetRole(ComponentRole::RectMask); }
     /// Registers the type.
     static void Register(TypeRegistry& registry);
 

@@ -40,6 +40,7 @@ struct RenderContext {
 /// by hierarchy; inside a canvas they draw at their place in the hierarchy.
 class Renderable : public Component {
   public:
+    Renderable() { SetRole(ComponentRole::Renderable); }
     /// Order among the world's renderables (higher draws later); unused inside canvases.
     int sortingOrder = 0;
     /// Draws this component (only called while it is active and enabled).

@@ -43,8 +43,7 @@ SceneDrawStats SceneRenderer::DrawFrame(Renderer& renderer) {
 
 SceneDrawStats SceneRenderer::DrawScene(Renderer& renderer, const ViewMapping& view) {
     Canvas::UpdateAllLayouts();
-    // Cached between frames only for its capacity; the items are dropped before returning.
-    static DrawList list;
+    DrawList& list = DrawList::Shared();
     list.Collect(view);
 
     const IntSize out = renderer.OutputSize();
@@ -82,7 +81,6 @@ SceneDrawStats SceneRenderer::DrawScene(Renderer& renderer, const ViewMapping& v
         ++stats.items;
     }
     renderer.SetClip(std::nullopt);
-    list.Clear();
     return stats;
 }
 

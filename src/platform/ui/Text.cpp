@@ -11,6 +11,11 @@
 
 namespace sea {
 
+namespace {
+// Draws at one on-screen size after which a text counts as settled and is laid out at that size.
+constexpr int kSettleDraws = 12;
+}  // namespace
+
 void Text::Register(TypeRegistry& registry) {
     registry.Add<Text, Graphic>("Text")
         .Field("text", &Text::text_)
@@ -83,37 +88,39 @@ void Text::Render(RenderContext& ctx) {
     const Mat4 localToScreen = ctx.worldToScreen * world;
     const float scale = localToScreen.MultiplyVector({0, 1, 0}).xy().Length();
     if (!(scale > 1e-4f) || !std::isfinite(scale)) return;
+    // The size on screen; while it keeps changing, a size of the ladder above it.
+    const int onScreen = std::max(1, int(std::lround(float(fontSize_) * scale)));
+    if (onScreen != drawnSize_) {
+        steadyDraws_ = drawnSize_ < 0 ? kSettleDraws : 0;  // the first draw counts as settled
+        drawnSize_ = onScreen;
+    } else if (steadyDraws_ < kSettleDraws) {
+        ++steadyDraws_;
+    }
+    const int rasterSize = steadyDraws_ >= kSettleDraws ? onScreen : Font::QuantisedSize(onScreen);
+    const float raster = scale * float(rasterSize) / float(onScreen);  // laid-out pixels per unit
     const Rect r = LocalRect();
-    const Vec2 box = Vec2{r.w, r.h} * scale;
-    const TextStyle style = StyleAt(scale);
+    const Vec2 box = Vec2{r.w, r.h} * raster;
+    TextStyle style = StyleAt(raster);
+    style.size = rasterSize;  // exactly, whatever the rounding of the scale
     const uint64_t key = uint64_t(style.align) | uint64_t(style.wrap) << 4 | uint64_t(style.bestFit) << 5 |
                          uint64_t(uint32_t(style.minSize)) << 8 |
                          uint64_t(std::hash<float>{}(style.lineSpacing) & 0xffffff) << 32;
     const uint64_t styleKey = key ^ std::hash<const void*>{}(style.font.get());
     if (layoutText_ != text_ || layoutSize_ != style.size || layoutStyleKey_ != styleKey ||
-        std::fabs(layoutBox_.x - box.x) > 0.5f || std::fabs(layoutBox_.y - box.y) > 0.5f) {
+        std::fabs(layoutBox_.x - box.x) > 0.5f || std::fabs(layoutBox_.y - box.y) > 0.5f || !layout_.Current()) {
         layout_ = TextLayout::Build(text_, box, style);
         layoutText_ = text_;
         layoutSize_ = style.size;
         layoutStyleKey_ = styleKey;
         layoutBox_ = box;
     }
-    std::shared_ptr<Texture> atlas = layout_.AtlasTexture(*ctx.renderer);
-    if (!atlas) return;
     // Box pixels (origin top left, y down) to local units, then to the screen.
     Mat4 boxToLocal;
-    boxToLocal.at(0, 0) = 1 / scale;
-    boxToLocal.at(1, 1) = -1 / scale;
+    boxToLocal.at(0, 0) = 1 / raster;
+    boxToLocal.at(1, 1) = -1 / raster;
     boxToLocal.at(0, 3) = r.x;
     boxToLocal.at(1, 3) = r.y + r.h;
-    static std::vector<Vertex> vertices;  // the frame loop is single-threaded
-    static std::vector<int> indices;
-    vertices.clear();
-    indices.clear();
-    layout_.AppendTransformed(localToScreen * boxToLocal, tint, vertices, indices);
-    if (vertices.empty()) return;
-    ctx.renderer->DrawTriangles(atlas.get(), vertices.data(), int(vertices.size()), indices.data(),
-                                int(indices.size()));
+    layout_.DrawTransformed(*ctx.renderer, localToScreen * boxToLocal, tint);
 }
 
 }  // namespace sea

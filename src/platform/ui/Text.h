@@ -2,9 +2,11 @@
 // A graphic showing UTF-8 text (Chinese and Latin) in its rectangle: font size in UI units,
 // nine alignments, wrapping at the rectangle's width, line spacing and best fit (shrinking
 // between bestFitMinSize and the font size until the text fits). Glyphs are laid out at the
-// size the text appears on screen, so they stay crisp at any canvas scale; the layout is kept
-// until the text, its style or its on-screen size changes. The font is a resource path under
-// the content root, or the game's default CJK font when empty.
+// size the text appears on screen, so they stay crisp at any canvas scale; while that size keeps
+// changing (a text scaling in) they are laid out at the nearest size of a short ladder above it
+// and scaled down a little, so that an animation rasterises a few sizes rather than every one.
+// The layout is kept until the text, its style or its on-screen size changes. The font is a
+// resource path under the content root, or the game's default CJK font when empty.
 #include <memory>
 #include <string>
 
@@ -95,6 +97,9 @@ class Text : public Graphic {
     Vec2 layoutBox_{-1, -1};
     int layoutSize_ = -1;
     uint64_t layoutStyleKey_ = 0;
+    // The on-screen size of the last draw and for how many draws it has held.
+    int drawnSize_ = -1;
+    int steadyDraws_ = 0;
 };
 
 }  // namespace sea

@@ -4,7 +4,9 @@
 // every rectangle mask above them, not under a canvas group that lets the pointer through.
 // Hits carry sortingLayer 1 for camera and world-space canvases and 2 for overlay canvases,
 // the layer's sorting order, and the item's index in the whole draw order as depth, so that
-// merged with other raycasters the UI lies above the world's colliders (layer 0).
+// merged with other raycasters the UI lies above the world's colliders (layer 0). The draw list
+// is shared with drawing, and the graphics' bounds on screen are kept while nothing moves, so a
+// raycast looks closely only at the graphics under the point.
 #include <vector>
 
 #include "platform/input/PointerRaycaster.h"

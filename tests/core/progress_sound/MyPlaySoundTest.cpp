@@ -87,3 +87,14 @@ TEST_F(MyPlaySoundTest, ScreenshotSoundLogsAndPlaysTheShutter) {
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"ScreenShot Sound"});
     EXPECT_EQ(fired, std::vector<std::string>{"拍照"});
 }
+
+TEST_F(MyPlaySoundTest, MusicSwitchedOffInAnEarlierRunSilencesTheFirstEffect) {
+    // The music button silences the effects too; before any button has set itself up (it waits
+    // 0.5 s), the stored switch already holds: the start screen's title sound is silent.
+    sea::SettingsStore::Instance().SetInt("BGMMute", 0);
+    MyPlaySound::Play("click_btn");
+    sea::AudioSystem& sound = sea::AudioSystem::Instance();
+    EXPECT_FALSE(sound.MusicOn());
+    EXPECT_EQ(sound.MasterVolume(), 0.0f);
+    EXPECT_EQ(sound.EffectGain(1.0f), 0.0f);
+}

@@ -1,12 +1,15 @@
 // The drop into a slot, DragItemTrigger1Time and DragItemTrigger1Time_Display, driven by
 // scripted pointer input: slide, fade, re-arming or finishing, and the delayed steps that
 // outlive a destroyed item.
+#include <cmath>
+
 #include "VariantScene.h"
 #include "interaction/DragItemTrigger1Time.h"
 #include "interaction/DragItemTrigger1Time_Display.h"
 #include "interaction/ItemActionTrigger.h"
 #include "platform/core/Engine.h"
 #include "platform/fx/ParticleSystem.h"
+#include "platform/input/ScreenPoints.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace varianttest {
@@ -123,6 +126,42 @@ TEST_F(DragItemTrigger1TimeTest, HowTheLastDropLeavesTheItem) {
         if (!node) continue;
         EXPECT_NEAR(Alpha(*node), c.alpha, 1e-4);
         EXPECT_EQ(node->GetComponent<sea::CanvasGroup>()->BlocksRaycasts(), c.alpha > 0.5f);
+    }
+}
+
+TEST_F(DragItemTrigger1TimeTest, AFinishedItemIsNeverResumedByTheSlotsDefaultReaction) {
+    // The slot's default reaction resumes the item 1 s after the hit, long after the drop finished
+    // it: the item stays finished, a hidden one lets presses through, a kept one refuses them.
+    struct Case {
+        const char* fields;
+        bool shown;
+    };
+    const Case cases[] = {{R"("IsHideWhenFinish": true)", false}, {"", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown ? "keeping drop" : "hiding drop");
+        ASSERT_TRUE(LoadDrop(c.fields, true));
+        sea::Node& node = Item()->GetNode();
+        CarryTo(Aim("Canvas/Slot"));
+        Release(Aim("Canvas/Slot"));  // let go during the slide: the reaction outlives the drop
+        StepSeconds(2);
+        EXPECT_TRUE(Item()->isFinish);
+        EXPECT_FALSE(Item()->isActive);
+        EXPECT_FALSE(Item()->isInAction);
+        EXPECT_EQ(Count("msg"), 1);
+        EXPECT_EQ(Count("itemFin"), 1) << "finished once";
+        EXPECT_FALSE(Logs().Contains("count = 0")) << "no trigger re-armed on a finished item";
+        EXPECT_EQ(node.GetComponent<sea::CanvasGroup>()->BlocksRaycasts(), c.shown);
+        // A press where the item lies: a hidden item is not there; a kept one refuses.
+        ClearTrace();
+        Press(sea::ScreenPoints::NodeCentre(node));
+        StepSeconds(0.1);
+        EXPECT_FALSE(Item()->isPickUp);
+        EXPECT_EQ(TraceHas("log", "Pointer down"), c.shown) << "the press reached the item";
+        EXPECT_EQ(std::fabs(node.LocalEuler().z) > 1, c.shown) << "the refusal shake";
+        Release(sea::ScreenPoints::NodeCentre(node));
+        StepSeconds(2);
+        EXPECT_EQ(Count("itemFin"), 1);
+        EXPECT_FALSE(Logs().Contains("count = 0"));
     }
 }
 

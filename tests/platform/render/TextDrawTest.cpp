@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <filesystem>
 
 #include "platform/render/ImageCompare.h"
@@ -149,12 +150,8 @@ TEST_F(TextDrawTest, ATransformMirrorsTheText) {
     Mat4 mirror;
     mirror.at(0, 0) = -1;
     mirror.at(0, 3) = 200;
-    std::vector<Vertex> v;
-    std::vector<int> idx;
-    auto atlas = layout.AtlasTexture(*r);
-    layout.AppendTransformed(mirror, Color::White(), v, idx);
     r->BeginFrame(Color::Clear());
-    r->DrawTriangles(atlas.get(), v.data(), int(v.size()), idx.data(), int(idx.size()));
+    layout.DrawTransformed(*r, mirror, Color::White());
     r->EndFrame();
     Image mirrored = r->Capture();
     Image flipped(400, 120);
@@ -187,25 +184,86 @@ TEST_F(TextDrawTest, GlyphsAreRasterisedOncePerSizeAndDrawnInOneBatch) {
     EXPECT_EQ(r->Stats().batches, 1);
     style.size = 21;
     TextLayout::Build("Hello", {400, 120}, style);
-    EXPECT_GT(font->RasterisedCount(), afterFirst) << "another size has its own atlas";
+    EXPECT_GT(font->RasterisedCount(), afterFirst) << "another size is rasterised on its own";
 }
 
-TEST_F(TextDrawTest, AtlasGrowthKeepsEarlierTextIntact) {
+namespace {
+// Sixty ideographs from U+4E00, as UTF-8.
+std::string ManyIdeographs(int count = 60) {
+    std::string many;
+    for (char32_t c = 0x4E00; c < 0x4E00 + char32_t(count); ++c) {
+        char buf[4] = {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F)), 0};
+        many += buf;
+    }
+    return many;
+}
+}  // namespace
+
+TEST_F(TextDrawTest, NewPagesKeepEarlierTextIntact) {
     auto font = Font::OpenDefault(96);
     TextStyle style = Style(font, 96);
     TextLayout sample = TextLayout::Build("海边", {400, 120}, style);
     Image before = DrawAndCapture(sample);
     ASSERT_GT(InkedPixels(before), 1000);
-    ASSERT_EQ(font->Atlas(96)->Growths(), 0);
-    std::string many;
-    for (char32_t c = 0x4E00; c < 0x4E00 + 60; ++c) {
-        char buf[4] = {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F)), 0};
-        many += buf;
-    }
-    TextLayout::Build(many, {400, 120}, style);
-    EXPECT_GT(font->Atlas(96)->Growths(), 0);
+    ASSERT_EQ(font->Atlas().PageCount(), 1);
+    TextLayout::Build(ManyIdeographs(), {400, 120}, style);
+    EXPECT_GT(font->Atlas().PageCount(), 1);
+    EXPECT_TRUE(sample.Current());
     Image after = DrawAndCapture(sample);
     EXPECT_TRUE(ImageCompare(before, after, 0).Matches());
+}
+
+TEST_F(TextDrawTest, GlyphMemoryStaysUnderItsCapAndDroppedTextIsLaidOutAgain) {
+    auto font = Font::OpenDefault(40);
+    const size_t page = size_t(GlyphAtlas::kPageSize) * GlyphAtlas::kPageSize;
+    const size_t cap = 3 * page * 5;  // three pages, each with one renderer's texture
+    font->Atlas().SetCapBytes(cap);
+    TextLayout first = TextLayout::Build("海边", {400, 120}, Style(font, 40));
+    const Image shown = DrawAndCapture(first);
+    // Texts at 150 sizes, each drawn, as an animation through sizes would.
+    for (int size = 20; size < 170; ++size) {
+        TextLayout l = TextLayout::Build(ManyIdeographs(12), {400, 120}, Style(font, size));
+        EXPECT_TRUE(l.Current()) << size;
+        DrawAndCapture(l);
+        ASSERT_LE(font->Atlas().Bytes(), cap) << "at size " << size;
+    }
+    EXPECT_GT(font->Atlas().DroppedPages(), 0);
+    EXPECT_FALSE(first.Current()) << "its page was the least recently used";
+    TextLayout again = TextLayout::Build("海边", {400, 120}, Style(font, 40));
+    EXPECT_TRUE(again.Current());
+    EXPECT_TRUE(ImageCompare(DrawAndCapture(again), shown, 0).Matches());
+}
+
+TEST_F(TextDrawTest, AGlyphLargerThanAPageGetsAPageOfItsOwn) {
+    GlyphAtlas atlas(size_t(64) << 20, 64);
+    auto small = atlas.Add(Image(20, 20, {255, 255, 255, 200}));
+    auto large = atlas.Add(Image(100, 90, {255, 255, 255, 255}));
+    ASSERT_TRUE(small && large);
+    EXPECT_EQ(atlas.PageSide(small->page), 64);
+    EXPECT_EQ(atlas.PageSide(large->page), 102);
+    EXPECT_NE(small->page, large->page);
+    auto next = atlas.Add(Image(20, 20, {255, 255, 255, 255}));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(atlas.PageSide(next->page), 64) << "ordinary glyphs go on ordinary pages again";
+    EXPECT_FALSE(atlas.Add(Image(5000, 10, {255, 255, 255, 255}))) << "too large to keep at all";
+    // The texture is white with the coverage in alpha.
+    auto r = OffscreenRenderer::Create(8, 8);
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(atlas.TextureFor(small->page, *r));
+}
+
+TEST(FontSizes, AnimatedSizesAreRoundedUpToAShortLadder) {
+    const std::pair<int, int> rows[] = {{1, 1},   {16, 16},  {17, 18},  {31, 32},  {32, 32},  {33, 36},
+                                        {64, 64}, {65, 72},  {129, 144}, {300, 320}, {512, 512}, {900, 512}};
+    for (auto [size, raster] : rows) EXPECT_EQ(Font::QuantisedSize(size), raster) << size;
+    std::set<int> ladder;
+    for (int s = 1; s <= Font::kMaxSize; ++s) {
+        const int q = Font::QuantisedSize(s);
+        EXPECT_GE(q, s);
+        EXPECT_LE(float(q), float(s) * 1.125f + 1) << s;
+        ladder.insert(q);
+    }
+    EXPECT_LE(ladder.size(), 60u);
 }
 
 TEST_F(TextDrawTest, EachRendererGetsItsOwnAtlasTexture) {

@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/render/ImageCompare.h"
 #include "platform/ui/Text.h"
 
 using namespace sea;
@@ -117,4 +118,23 @@ TEST_F(UiText, AMissingFontFallsBackToTheDefaultOne) {
     EXPECT_GT(Measure(Render(), LabelPixels()).count, 50);
     EXPECT_TRUE(logs.Contains("font 'fonts/none.ttf' cannot be opened; the default font is used"));
     EXPECT_EQ(text->GetFont()->Path(), Font::kDefaultPath);
+}
+
+TEST_F(UiText, ScalingThroughManySizesRasterisesAFewAndSettlesAtTheExactSize) {
+    Text* text = Load(R"("text": "海边沙堡", "fontSize": 400, "alignment": "MiddleCenter")");
+    ASSERT_TRUE(text);
+    const Image still = Render();  // 80 pixels tall on this screen, laid out at that size
+    const int before = text->GetFont()->RasterisedCount();
+    Node* label = Find("Canvas/Label");
+    // A scale-in from 16 to 80 pixels over 100 frames: 65 sizes on screen.
+    for (int k = 0; k <= 100; ++k) {
+        const float s = 0.2f + 0.8f * float(k) / 100.0f;
+        label->SetLocalScale({s, s, 1});
+        Render();
+    }
+    const int rasterised = text->GetFont()->RasterisedCount() - before;
+    EXPECT_GT(rasterised, 0);
+    EXPECT_LE(rasterised, 4 * 20) << "four glyphs at no more than 20 sizes of the ladder";
+    for (int i = 0; i < 12; ++i) Render();  // held still, it settles at its exact size again
+    EXPECT_TRUE(ImageCompare(Render(), still, 0).Matches());
 }

@@ -9,7 +9,7 @@
 #include "platform/host/EngineHost.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/CanvasGroup.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 #include "shell/register_levelshell.h"
 
@@ -20,7 +20,7 @@ const std::string kToMap = "Canvas/Victory/group_button_spring/ToMapBtn";
 void ResetShell() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 class LevelContentTest : public ::testing::Test {

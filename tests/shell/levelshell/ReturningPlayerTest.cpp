@@ -16,9 +16,12 @@
 #include "platform/core/Node.h"
 #include "platform/host/EngineHost.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/Renderable.h"
 #include "platform/ui/register.h"
 #include "platform/widgets/register.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 
 namespace fs = std::filesystem;
@@ -28,7 +31,7 @@ namespace {
 void ResetShell() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 class ReturningPlayerTest : public ::testing::Test {
@@ -81,6 +84,19 @@ TEST_F(ReturningPlayerTest, TheSecondRunsMapShowsTheMarkerOnTheLevelChosenInTheF
     sea::Node* marker = engine.FindNode("Canvas/MapView/Marks/3/PlayerMark");
     ASSERT_NE(marker, nullptr) << "the marker is not on level 4's mark";
     EXPECT_EQ(marker->Parent(), mark);
+
+    // Level 4's mark lies under the title ribbon: the family marker is drawn above it, never behind.
+    sea::DrawList list;
+    list.Collect(sea::Camera::MainView());
+    int markerAt = -1, ribbonAt = -1;
+    for (size_t i = 0; i < list.Items().size(); ++i) {
+        const sea::Node& n = list.Items()[i].renderable->GetNode();
+        if (&n == marker) markerAt = int(i);
+        if (n.Path() == "Canvas/TopBar/group_ribbon_moveup/Ribbon") ribbonAt = int(i);
+    }
+    ASSERT_GE(markerAt, 0);
+    ASSERT_GE(ribbonAt, 0);
+    EXPECT_GT(markerAt, ribbonAt);
 }
 
 }  // namespace

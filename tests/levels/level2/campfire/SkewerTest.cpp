@@ -175,6 +175,34 @@ TEST_F(SkewerTest, EachPieceShowsOnTheStickAndWakesItsPlatePiece) {
     EXPECT_EQ(LogLines("Finish"), 1);
 }
 
+// A child may carry the plate pieces in any order: each goes on the next free spot from the left
+// (Y1, Y2, Y3, then Y0, which completes the skewer), and the drop point moves along with it.
+TEST_F(SkewerTest, PiecesInAnyOrderFillTheNextFreeSpotFromTheLeft) {
+    ASSERT_TRUE(Load(R"({"name": "Skewer", "components": [{"type": "CanvasGroup"},
+        {"type": "YuChuan", "yu0": "Canvas/Skewer/Y0", "yu1": "Canvas/Skewer/Y1", "yu2": "Canvas/Skewer/Y2",
+         "yu3": "Canvas/Skewer/Y3", "qian1": "Canvas/Skewer/Q1", "qian2": "Canvas/Skewer/Q2",
+         "nextSpot": "Canvas/Skewer/NextSpot", "finishMessage": {"TargetGO": "Canvas/Next"}}],
+        "children": [{"name": "Y1", "position": [-1.6, 0, 0]}, {"name": "Y2", "position": [-0.4, 0, 0]},
+                     {"name": "Y3", "position": [0.8, 0, 0]}, {"name": "Y0", "position": [2, 0, 0]},
+                     {"name": "Q1"}, {"name": "Q2", "active": false}, {"name": "NextSpot"}]},
+        {"name": "Next", "components": [{"type": "CallRecorder"}]})"));
+    Step();
+    const char* const order[] = {"Y1", "Y2", "Y3", "Y0"};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const std::string next = std::string("Canvas/Skewer/") + order[k];
+        EXPECT_NEAR(Find("Canvas/Skewer/NextSpot")->Position().x, Find(next)->Position().x, 1e-5f);
+        EXPECT_FLOAT_EQ(Alpha(next), 0.0f);
+        Call("Canvas/Skewer", "YuChuan", "ShowNext");
+        EXPECT_FLOAT_EQ(Alpha(next), 1.0f);
+        EXPECT_EQ(Calls("Next.Play"), k == 3 ? 1 : 0) << "only the fourth piece completes it";
+    }
+    EXPECT_TRUE(Find("Canvas/Skewer/Q2")->ActiveSelf());
+    Call("Canvas/Skewer", "YuChuan", "ShowNext");
+    EXPECT_EQ(Calls("Next.Play"), 1);
+    EXPECT_EQ(LogLines("YuChuan on 'Canvas/Skewer': the skewer is full; the piece is ignored"), 1);
+}
+
 TEST_F(SkewerTest, APieceFliesToItsPlaceThenFadesAndReports) {
     ASSERT_TRUE(Load(R"({"name": "Piece", "position": [-3, 1, 0],
         "components": [{"type": "ChuanFishMove", "targetPos": "Canvas/Spot",
