@@ -2,6 +2,7 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace seaside {
@@ -56,12 +57,21 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
                 error = "--frames needs a whole number of frames, not '" + v + "'";
                 return std::nullopt;
             }
+            if (n > kMaxRunFrames) {
+                error = "--frames " + v + " is beyond the longest run, " + std::to_string(kMaxRunFrames) +
+                        " frames (24 hours at 60 frames a second)";
+                return std::nullopt;
+            }
             o.frames = n;
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseDouble(v, s)) {
+            if (!ParseDouble(v, s) || !std::isfinite(s)) {
                 error = "--seconds needs a number of seconds, not '" + v + "'";
+                return std::nullopt;
+            }
+            if (s > kMaxRunSeconds) {
+                error = "--seconds " + v + " is beyond the longest run, 86400 seconds (24 hours) of game time";
                 return std::nullopt;
             }
             o.seconds = s;
