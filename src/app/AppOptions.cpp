@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/services/Url.h"
+
 namespace seaside {
 
 namespace {
@@ -28,7 +30,8 @@ bool ParseDouble(const std::string& text, double& out) {
 const char* AppUsage() {
     return "usage: seaside [--headless] [--scene NAME] [--frames N | --seconds S] [--replay FILE]\n"
            "               [--trace FILE] [--screenshot FILE] [--size WxH] [--content DIR]\n"
-           "               [--data-dir DIR] [--channel NAME] [--seed N] [--check]\n";
+           "               [--data-dir DIR] [--channel NAME] [--promotion-url URL|publisher] [--seed N]\n"
+           "               [--check]\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
@@ -101,6 +104,12 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             MyADManager::ADType channel;
             if (!MyADManager::ChannelFromName(o.channel, channel)) {
                 error = "--channel needs Google, Tencent, Honor, HonorHaiWai, Oppo or Vivo, not '" + o.channel + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--promotion-url") {
+            if (!value(o.promotionUrl)) return std::nullopt;
+            if (o.promotionUrl != "publisher" && !sea::Url::HasScheme(o.promotionUrl, {"http", "https"})) {
+                error = "--promotion-url needs an http or https address, or 'publisher', not '" + o.promotionUrl + "'";
                 return std::nullopt;
             }
         } else if (a == "--seed") {

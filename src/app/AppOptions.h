@@ -27,6 +27,7 @@ struct AppOptions {
     std::string content;      // empty: the content folder beside the binary
     std::string dataDir;
     std::string channel;
+    std::string promotionUrl;  // empty: promotion offline; "publisher": the publisher's servers
     std::optional<unsigned> seed;
 };
 

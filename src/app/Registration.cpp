@@ -24,6 +24,8 @@
 #include "levels/props/register_tasks.h"
 #include "localization/StringTable.h"
 #include "localization/register.h"
+#include "promotion/PromotionServers.h"
+#include "promotion/register.h"
 #include "shell/register.h"
 #include "shell/register_levelshell.h"
 #include "shell/register_scenes.h"
@@ -34,6 +36,7 @@
 #include "ui/register_sequences.h"
 #include <cstdio>
 
+#include "platform/core/Log.h"
 #include "platform/host/EngineHost.h"
 #include "platform/input/InputModule.h"
 #include "platform/host/register.h"
@@ -75,6 +78,7 @@ void RegisterAllTypes() {
     RegisterLevel4(r);
     RegisterDressUp(r);
     RegisterLocalization(r);
+    RegisterPromotion(r);
     devscene::Register(r);
 }
 
@@ -83,9 +87,22 @@ RunModules::~RunModules() = default;
 RunModules::RunModules(RunModules&&) noexcept = default;
 RunModules& RunModules::operator=(RunModules&&) noexcept = default;
 
+void ConfigurePromotion(const std::string& promotionUrl) {
+    if (promotionUrl.empty()) {
+        PromotionServers::Use(PromotionServers::Offline());
+        sea::Log::Info("ADS promotion offline: no server is configured (--promotion-url); nothing is requested");
+        return;
+    }
+    PromotionServers::Use(promotionUrl == "publisher" ? PromotionServers::Publisher()
+                                                      : PromotionServers::AtBase(promotionUrl));
+    sea::Log::Info("ADS promotion servers: " + PromotionServers::Current().domesticBase + " and " +
+                   PromotionServers::Current().internationalBase);
+}
+
 void InstallModules(sea::EngineHost& host, const AppOptions& options) {
     // Scenes name their texts by key, so the tables are read before any scene loads.
     StringTable::Instance().LoadAndLog(host.Content());
+    ConfigurePromotion(options.promotionUrl);
     // The build's channel: the desktop build is a Google build unless the command line says otherwise.
     MyADManager::SetChannelOverride(options.channel);
     // The desktop has no native plugin: the stand-in answers for it, drawing its ads in a window.

@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
     std::vector<fs::path> files;
     for (int i = 1; i < argc; ++i) {
         const fs::path arg = argv[i];
+        if (!fs::exists(arg)) {
+            std::fprintf(stderr, "no such corpus file or folder: %s\n", arg.c_str());
+            return 1;
+        }
         if (fs::is_directory(arg)) {
             for (const auto& e : fs::recursive_directory_iterator(arg))
                 if (e.is_regular_file()) files.push_back(e.path());

@@ -255,7 +255,9 @@ SettingsStore::OpenResult SettingsStore::OpenFile(const fs::path& file, std::str
     if (rc != SQLITE_OK) return fail(rc);
     std::string check;
     rc = sqlite3_exec(
-        raw, "PRAGMA quick_check",
+        // The full check: the quick one misses keys stored out of order, where a lookup then misses
+        // saved values and a write seems to succeed but never reads back (found by fuzzing).
+        raw, "PRAGMA integrity_check(1)",
         [](void* out, int, char** values, char**) {
             auto& text = *static_cast<std::string*>(out);
             if (!text.empty()) text += "; ";

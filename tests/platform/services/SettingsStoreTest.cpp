@@ -264,3 +264,18 @@ TEST(SettingsStore, ReadOnlyStoreIsReadAndChangesAreKeptInMemory) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1 persistent, 2 values lost, 4 change lost, 8 warnings, 100 setuid";
     EXPECT_EQ(SettingsStore(dir.Path()).GetInt("PassedLevel"), 3);  // the file itself is untouched
 }
+
+// A store whose keys are out of order passes SQLite's quick check, yet lookups miss and writes never
+// read back; the full check finds it, so it is moved aside like any corrupt store (found by fuzzing).
+TEST(SettingsStore, KeysOutOfOrderCountAsCorrupt) {
+    TempFolder dir;
+    fs::copy_file(fs::path(SEASIDE_SOURCE_DIR) / "tests/fuzz/corpus/saved_records/keys-out-of-order.sqlite",
+                  dir.Path() / SettingsStore::kFileName);
+    sea::LogCapture log;
+    SettingsStore store(dir.Path());
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(log.Contains("is corrupt")) << (log.Lines().empty() ? "" : log.Lines()[0]);
+    EXPECT_EQ(FilesStartingWith(dir.Path(), "settings.sqlite.corrupt-").size(), 1u);
+    ASSERT_TRUE(store.SetInt("PassedLevel", 4));
+    EXPECT_EQ(store.GetInt("PassedLevel"), 4);
+}
