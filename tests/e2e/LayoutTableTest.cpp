@@ -20,6 +20,7 @@
 
 #include "helpers/HeadlessFixture.h"
 #include "helpers/Level2Bot.h"
+#include "helpers/Level3Bot.h"
 #include "helpers/PuzzleBot.h"
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
@@ -61,6 +62,15 @@ bool PlayLevel2(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::st
     return played;
 }
 
+bool PlayLevel3(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
+    seatest::Level3Bot bot(run);
+    bot.SetStageObserver(checkpoint);
+    const bool played = bot.Gather() && bot.Build();
+    if (played) checkpoint("victory");
+    why = bot.Failure();
+    return played;
+}
+
 bool PlayPuzzleLab(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
     seatest::PuzzleBot bot(run, "Canvas/Build/Arm");
     const std::string list = "Canvas/Build/PieceList/Scroll/Viewport/Content/";
@@ -93,6 +103,10 @@ const SceneCase kScenes[] = {
      {"Canvas1/Family/Mum", "Canvas1/Family/Girl", "Canvas1/Family/Boy", "Canvas1/Family/Dad", "Canvas1/Barrel",
       "Canvas1/NumView", "Canvas1/RodTip"},
      PlayLevel2},
+    {"Level3",
+     {"Canvas1/CaiJi/group_board_movedown/Checklist", "Canvas1/Basket", "Canvas1/Bucket", "Canvas1/FlatRock",
+      "Canvas1/RakeArea/TrackPath"},
+     PlayLevel3},
     {"Level5", {"Canvas/Ship", "Canvas/Family"}},
     {"PuzzleLab", {"Canvas/Build/Puzzle/Start", "Canvas/Build/Bin", "Canvas/Build/PieceList"}, PlayPuzzleLab},
 };

@@ -102,8 +102,9 @@ TEST_F(StartToLevel2Test, EveryLevelSceneLeadsBackToTheMap) {
         ASSERT_TRUE(run.Host().Scenes().ReadBuildList());
         ASSERT_TRUE(run.LoadScene(level)) << level;
         run.Step(2);
-        // Level 2's shared buttons sit on its top canvas.
-        run.Tap(std::string(level) == "Level2" ? "TopCanvas/BackBtn" : "Canvas/BackBtn");
+        // The finished levels keep their shared buttons on a top canvas.
+        const bool finished = std::string(level) == "Level2" || std::string(level) == "Level3";
+        run.Tap(finished ? "TopCanvas/BackBtn" : "Canvas/BackBtn");
         EXPECT_TRUE(StepUntilScene(run, "Map", 10))
             << level << " is still on " << run.Host().Scenes().ActiveSceneName();
     }
