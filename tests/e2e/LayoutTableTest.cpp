@@ -193,9 +193,6 @@ std::vector<std::string> LayoutProblems(const seatest::HeadlessRun& run, const W
         // Things that fly (moved by a rigid body, like the flares of Level 4) cross the window's edges
         // by design.
         if (handler->GetComponentInParent<sea::Rigidbody2D>()) continue;
-        const sea::Rect r = sea::ScreenPoints::ScreenBounds(node);
-}
-
         sea::Rect r = sea::ScreenPoints::ScreenBounds(node);
         // Only the part inside its clip can be touched (a list entry scrolled out of its viewport,
         // a page of a table beside the one shown): what is clipped away is not aimed at.
