@@ -4,10 +4,8 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "DressUpSystem/DressUpAssets.h"
-#include "app/PictureCheck.h"
+#include "app/ContentCheck.h"
 #include "app/Registration.h"
-#include "localization/StringTable.h"
 #include "platform/core/Log.h"
 #include "platform/host/EngineHost.h"
 #include "platform/input/InputModule.h"
@@ -28,32 +26,6 @@ std::string DefaultContentRoot(const char* argv0) {
     return (exe.parent_path() / "content").string();
 }
 
-int CheckContent(const std::string& contentRoot) {
-    sea::ResourceLocator content(contentRoot);
-    if (!content.IsFolder("scenes")) {
-        std::fprintf(stderr, "seaside: the content root '%s' has no scenes folder\n", contentRoot.c_str());
-        return 2;
-    }
-    sea::SceneLoader loader(content);
-    sea::LoadErrors errors;
-    // Texts are checked against the string tables, so the tables come first (with their own faults).
-    StringTable::Instance().Load(content, errors);
-    std::vector<std::string> files = content.ListFiles("scenes", true, ".json");
-    std::vector<std::string> templates = content.ListFiles("templates", true, ".json");
-    files.insert(files.end(), templates.begin(), templates.end());
-    int checked = 0;
-    for (const std::string& f : files) {
-        if (f == "scenes/build.json") continue;
-        loader.Check(f, errors);
-        CheckPictures(content, f, errors);
-        ++checked;
-    }
-    DressUpAssets::CheckAll(content, errors);
-    for (auto& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
-    std::fprintf(stderr, "seaside: checked %d scene and template files, %zu errors\n", checked, errors.size());
-    return errors.empty() ? 0 : 2;
-}
-
 int App::Run(const AppOptions& o, const char* argv0) {
     sea::HostOptions h;
     h.contentRoot = o.content.empty() ? DefaultContentRoot(argv0) : o.content;
@@ -72,7 +44,11 @@ int App::Run(const AppOptions& o, const char* argv0) {
     sea::EngineHost host(h);
     RegisterAllTypes();
     InstallModules(host, o);
-    if (!host.Boot()) return 2;
+    if (!host.Boot()) {
+        if (!h.tracePath.empty() && !host.GetEngine().GetTrace().IsOpen())
+            std::fprintf(stderr, "seaside: the trace file '%s' cannot be written\n", h.tracePath.c_str());
+        return 2;
+    }
     if (!o.scene.empty() && host.Scenes().BuildIndexOf(o.scene) < 0 &&
         !host.Content().IsFile("scenes/" + o.scene + ".json")) {
         std::fprintf(stderr, "seaside: there is no scene '%s'\n", o.scene.c_str());
@@ -99,7 +75,11 @@ int App::Run(const AppOptions& o, const char* argv0) {
         host.Run(o.frames, o.seconds);
     }
     if (!o.screenshot.empty() && !host.Screenshot(o.screenshot)) return 2;
-    const int code = host.GetEngine().ExitCode();
+    int code = host.GetEngine().ExitCode();
+    if (host.GetEngine().GetTrace().WriteFailed()) {
+        std::fprintf(stderr, "seaside: the trace file '%s' could not be written to the end\n", h.tracePath.c_str());
+        code = 2;
+    }
     modules.input.reset();  // before the engine goes
     return code;
 }

@@ -11,10 +11,6 @@ public:
     static int Run(const AppOptions& options, const char* argv0);
 };
 
-/// Validates every scene and node template of the content root; prints every error with its
-/// location and returns 0 only when there are none.
-int CheckContent(const std::string& contentRoot);
-
 /// The content folder beside the running binary.
 std::string DefaultContentRoot(const char* argv0);
 

@@ -1,7 +1,11 @@
+#include "ads/MyADManager.h"
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+
+#include "platform/services/Url.h"
 
 namespace seaside {
 
@@ -26,7 +30,8 @@ bool ParseDouble(const std::string& text, double& out) {
 const char* AppUsage() {
     return "usage: seaside [--headless] [--scene NAME] [--frames N | --seconds S] [--replay FILE]\n"
            "               [--trace FILE] [--screenshot FILE] [--size WxH] [--content DIR]\n"
-           "               [--data-dir DIR] [--channel NAME] [--seed N] [--check]\n";
+           "               [--data-dir DIR] [--channel NAME] [--promotion-url URL|publisher] [--seed N]\n"
+           "               [--check]\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
@@ -55,12 +60,21 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
                 error = "--frames needs a whole number of frames, not '" + v + "'";
                 return std::nullopt;
             }
+            if (n > kMaxRunFrames) {
+                error = "--frames " + v + " is beyond the longest run, " + std::to_string(kMaxRunFrames) +
+                        " frames (24 hours at 60 frames a second)";
+                return std::nullopt;
+            }
             o.frames = n;
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseDouble(v, s)) {
+            if (!ParseDouble(v, s) || !std::isfinite(s)) {
                 error = "--seconds needs a number of seconds, not '" + v + "'";
+                return std::nullopt;
+            }
+            if (s > kMaxRunSeconds) {
+                error = "--seconds " + v + " is beyond the longest run, 86400 seconds (24 hours) of game time";
                 return std::nullopt;
             }
             o.seconds = s;
@@ -87,6 +101,17 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--channel") {
             if (!value(o.channel)) return std::nullopt;
+            MyADManager::ADType channel;
+            if (!MyADManager::ChannelFromName(o.channel, channel)) {
+                error = "--channel needs Google, Tencent, Honor, HonorHaiWai, Oppo or Vivo, not '" + o.channel + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--promotion-url") {
+            if (!value(o.promotionUrl)) return std::nullopt;
+            if (o.promotionUrl != "publisher" && !sea::Url::HasScheme(o.promotionUrl, {"http", "https"})) {
+                error = "--promotion-url needs an http or https address, or 'publisher', not '" + o.promotionUrl + "'";
+                return std::nullopt;
+            }
         } else if (a == "--seed") {
             unsigned s = 0;
             if (!value(v)) return std::nullopt;

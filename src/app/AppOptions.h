@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/ReplayScript.h"
+
 namespace seaside {
+
+/// The longest run the command line asks for: 24 hours of game time (a replay's steps have the
+/// same bound), so that a headless run always ends.
+constexpr double kMaxRunSeconds = sea::ReplayScript::kMaxSeconds;
+constexpr long kMaxRunFrames = 24L * 3600 * 60;
 
 struct AppOptions {
     bool headless = false;
@@ -20,6 +27,7 @@ struct AppOptions {
     std::string content;      // empty: the content folder beside the binary
     std::string dataDir;
     std::string channel;
+    std::string promotionUrl;  // empty: promotion offline; "publisher": the publisher's servers
     std::optional<unsigned> seed;
 };
 

@@ -21,7 +21,7 @@ namespace seaside {
 
 void RegisterEffects(sea::TypeRegistry& r) {
     r.Add<ParticleManager, sea::Component>("ParticleManager")
-        .Field("particleArray", &ParticleManager::particleArray)
+        .Field("particleArray", &ParticleManager::particleArray).NamesTemplate()
         .Field("canvas", &ParticleManager::canvas)
         .Method("SmallSuccess", &ParticleManager::SmallSuccess)
         .Method("Test", &ParticleManager::Test);
@@ -40,7 +40,7 @@ void RegisterEffects(sea::TypeRegistry& r) {
         .Method("Play", static_cast<void (STypeParticleArray::*)()>(&STypeParticleArray::Play))
         .Method("Play", static_cast<void (STypeParticleArray::*)(sea::Node*)>(&STypeParticleArray::Play));
     r.Add<EffectShow, sea::Component>("EffectShow")
-        .Field("effectTemplate", &EffectShow::effectTemplate)
+        .Field("effectTemplate", &EffectShow::effectTemplate).NamesTemplate()
         .Method("Show", &EffectShow::Show);
     r.Add<Cloud2DMoveAnim, sea::Component>("Cloud2DMoveAnim")
         .Field("durationMin", &Cloud2DMoveAnim::durationMin)
@@ -68,7 +68,7 @@ void RegisterEffects(sea::TypeRegistry& r) {
         .Field("direction", &MoveOutScreen::direction)
         .Field("isOut", &MoveOutScreen::isOut);
     r.Add<ParticleDisplay, UIInteractiveItem>("ParticleDisplay")
-        .Field("effectTemplate", &ParticleDisplay::effectTemplate);
+        .Field("effectTemplate", &ParticleDisplay::effectTemplate).NamesTemplate();
     r.Add<PathAnimation, sea::Component>("PathAnimation")
         .Field("wayPoints", &PathAnimation::wayPoints)
         .Field("duration", &PathAnimation::duration)

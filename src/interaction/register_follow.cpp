@@ -43,7 +43,7 @@ void RegisterFollowMouse(sea::TypeRegistry& r) {
         .Field("triggerDurationTime", &F::triggerDurationTime)
         .Field("lastSendTime", &F::lastSendTime)
         .Field("triggerValue", &F::triggerValue)
-        .Field("triggerEffect", &F::triggerEffect)
+        .Field("triggerEffect", &F::triggerEffect).NamesTemplate()
         .Field("triggerExportPoint", &F::triggerExportPoint)
         .Field("triggerEffectLife", &F::triggerEffectLife)
         .Field("triggerEffectCreateInterval", &F::triggerEffectCreateInterval)

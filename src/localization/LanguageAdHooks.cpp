@@ -1,34 +1,31 @@
 #include "localization/LanguageAdHooks.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/reflect/TypeRegistry.h"
+#include "ads/AdPeers.h"
+#include "ads/MyADManager.h"
 
 namespace seaside {
 
 namespace {
-constexpr const char* kOwnInterstitial = "TSInterAD";
+bool ChannelIs(ADType a, ADType b = ADType::All) {
+    const MyADManager* ad = MyADManager::Instance.Get();
+    return ad && (ad->aDType == a || ad->aDType == b);
+}
 }  // namespace
 
 bool LanguageAdHooks::IsHonorHaiWai() {
-    return false;
+    return ChannelIs(ADType::HonorHaiWai);
 }
 
 bool LanguageAdHooks::IsHonorChannel() {
-    return false;
+    return ChannelIs(ADType::Honor, ADType::HonorHaiWai);
 }
 
-void LanguageAdHooks::TellPluginLanguage(const std::string&) {}
+void LanguageAdHooks::TellPluginLanguage(const std::string& pStr) {
+    if (MyADManager* ad = MyADManager::Instance.Get()) ad->FCM_Language(pStr);
+}
 
 void LanguageAdHooks::ShowOwnInterstitial() {
-    // Reached by type name: the interstitial belongs to the ad subsystem and may be absent.
-    if (sea::Engine* e = sea::Engine::TryGet()) {
-        for (sea::Component* c : e->FindComponents<sea::Component>()) {
-            const sea::TypeInfo* t = c->Type();
-            if (t && t->IsA(kOwnInterstitial) && sea::CallMethod(*c, "Show") == sea::CallResult::Ok) return;
-        }
-    }
-    sea::Log::Warning(std::string("MyLanguageSelectPack: no ") + kOwnInterstitial + " to show");
+    AdPeers::Show(AdPeers::kOwnInterstitial);
 }
 
 }  // namespace seaside

@@ -12,7 +12,7 @@ class LanguageAdHooks {
     static bool IsHonorHaiWai();
     /// The build's channel is Honor or HonorHaiWai.
     static bool IsHonorChannel();
-    /// Tells the native plugin the app language: "cn" for Chinese, anything else for English.
+    /// Tells the native plugin the app language through the ad manager: "cn" Chinese, else English.
     static void TellPluginLanguage(const std::string& pStr);
     /// Shows the makers' own interstitial when the scene has one (logged when it has none).
     static void ShowOwnInterstitial();

@@ -1,12 +1,12 @@
 #include "localization/StringTable.h"
 
 #include <filesystem>
-#include <set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/reflect/JsonReader.h"
 #include "platform/services/ResourceLocator.h"
 
 namespace seaside {
@@ -69,37 +69,16 @@ size_t StringTable::LoadAndLog(const sea::ResourceLocator& content) {
 }
 
 void StringTable::AddFile(const std::string& file, const std::string& text, sea::LoadErrors& errors) {
-    // JSON keeps the last of two equal keys in one object; the parser's callback sees both, so a
-    // key written twice in one file is reported (and its second value dropped) here.
-    std::set<std::string> seen;
-    std::vector<std::string> repeated;
-    bool tooDeep = false;
-    nlohmann::json::parser_callback_t cb = [&](int depth, nlohmann::json::parse_event_t event,
-                                               nlohmann::json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxDepth) {
-            tooDeep = true;
-            return false;
-        }
-        if (event == Event::key && depth == 1 && parsed.is_string() &&
-            !seen.insert(parsed.get<std::string>()).second) {
-            repeated.push_back(parsed.get<std::string>());
-            return false;
-        }
-        return !tooDeep;
-    };
+    // A key written twice in one file is reported, and its second value dropped.
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text, cb, true, false);
-    } catch (const nlohmann::json::parse_error& e) {
-        errors.push_back(ErrorAt(file, "", std::string("is not valid JSON: ") + e.what()));
+    sea::JsonError error;
+    std::vector<sea::JsonRepeatedKey> repeated;
+    if (!sea::JsonReader::Parse(text, {kMaxFileBytes, kMaxDepth}, doc, error, &repeated)) {
+        errors.push_back(ErrorAt(file, "", "is not valid JSON: " + error.ToString()));
         return;
     }
-    if (tooDeep) {
-        errors.push_back(ErrorAt(file, "", "is nested deeper than a table of texts"));
-        return;
-    }
-    for (const std::string& key : repeated) errors.push_back(ErrorAt(file, key, "is defined twice in this file"));
+    for (const sea::JsonRepeatedKey& r : repeated)
+        if (r.depth == 1) errors.push_back(ErrorAt(file, r.key, "is defined twice in this file"));
     if (!doc.is_object()) {
         errors.push_back(ErrorAt(file, "", "must be one object of keys"));
         return;

@@ -4,8 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "shell/AdManagerBackKeyView.h"
-#include "shell/AdManagerView.h"
+#include "ads/MyADManager.h"
 #include "shell/ExitCalls.h"
 #include "shell/GameSceneRunManager.h"
 #include "shell/NativeLoadingView.h"
@@ -40,13 +39,12 @@ void BackBtnAction::Register(sea::TypeRegistry& r) {
 }
 
 void BackBtnAction::OnTick() {
-    AdManagerView* ad = AdManagerView::Instance();
+    MyADManager* ad = MyADManager::Instance.Get();
     if (!ad) return;
     const bool pressed = sea::Input::GetKeyDown(kBackKey);
-    auto* more = dynamic_cast<AdManagerBackKeyView*>(ad);
-    if (more && more->isNativeADShowing()) {
-        if (pressed && ad->IsNativeADDisplayed() && ad->aDType() != ADType::Google) {
-            more->StaticCloseNative();
+    if (ad->isNativeADShowing) {
+        if (pressed && MyADManager::IsNativeADDisplayed() && ad->aDType != ADType::Google) {
+            MyADManager::StaticCloseNative();
             EndNativeLoadingViews();
         }
         return;
@@ -56,23 +54,22 @@ void BackBtnAction::OnTick() {
 
 void BackBtnAction::Exit() {
     if (backActionType != BackActionType::ExitGame) return;
-    AdManagerView* ad = AdManagerView::Instance();
+    MyADManager* ad = MyADManager::Instance.Get();
     if (!ad) return;
-    auto* more = dynamic_cast<AdManagerBackKeyView*>(ad);
-    const ADType channel = ad->aDType();
-    if (channel == ADType::Oppo && more && more->isOppoGame()) {
+    const ADType channel = ad->aDType;
+    if (channel == ADType::Oppo && ad->isOppoGame) {
         if (Running()) {
             sea::Log::Info("Zorbel ShowExit");
             ExitCalls::CallPlugin("ExitGame");
         }
     } else if (channel == ADType::Vivo) {
         if (!Running()) return;
-        if (!more || !more->isVivoJuHe() || more->isVivoErTongYouXi()) {
-            if (more) more->VivoExit();
+        if (!ad->isVivoJuHe || ad->isVivoErTongYouXi) {
+            ad->VivoExit();
         } else {
             ExitCalls::ShowDialog(kExitDialog);
         }
-    } else if (more && more->IsGuoNei()) {
+    } else if (ad->IsGuoNei()) {
         if (Running()) ExitCalls::ShowDialog(kExitDialog);
     } else if (channel != ADType::Google && channel != ADType::HonorHaiWai) {
         if (GameSceneRunManager::IsFirstClickExitBtn) {

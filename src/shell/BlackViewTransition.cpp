@@ -9,7 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiTweens.h"
-#include "shell/AdManagerView.h"
+#include "ads/MyADManager.h"
 #include "shell/BlackOverlay.h"
 
 namespace seaside {
@@ -51,10 +51,8 @@ void BlackViewTransition::Clear() {
 }
 
 void BlackViewTransition::Play() {
-    if (AdManagerView* ad = AdManagerView::Instance()) ad->StaticHideBanner();
-    DeferredCall::Run(1.0f, [] {
-        if (AdManagerView* ad = AdManagerView::Instance()) ad->StaticShowBanner();
-    });
+    MyADManager::StaticHideBanner();
+    DeferredCall::Run(1.0f, [] { MyADManager::StaticShowBanner(); });
 
     // The overlay goes on the old canvas (or the canvas this component sits in).
     sea::Canvas* canvas = canvasOld ? canvasOld.Get() : GetNode().GetComponentInParent<sea::Canvas>();

@@ -132,7 +132,7 @@ void MapSceneTemplate::Register(sea::TypeRegistry& r) {
         .Field("viewDisplays", &MapSceneTemplate::viewDisplays)
         .Field("viewItemDisplays", &MapSceneTemplate::viewItemDisplays)
         .Field("scaleController", &MapSceneTemplate::scaleController)
-        .Field("EffectGO", &MapSceneTemplate::EffectGO)
+        .Field("EffectGO", &MapSceneTemplate::EffectGO).NamesTemplate()
         .Method("LevelBtnClick", &MapSceneTemplate::LevelBtnClick)
         .Method("ToLevel", &MapSceneTemplate::ToLevel)
         .Method("LoadData", &MapSceneTemplate::LoadData);

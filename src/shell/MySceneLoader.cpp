@@ -13,7 +13,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Screen.h"
-#include "shell/AdManagerView.h"
+#include "ads/MyADManager.h"
 #include "shell/NativeLoadingView.h"
 #include "shell/ScreenFadeControl.h"
 
@@ -223,41 +223,41 @@ void MySceneLoader::LoadScene(const std::string& name) {
     DeferredCall::KillAll();
     MySceneLoader* loader = Instance();
     if (!loader) return;
-    if (AdManagerView* ad = AdManagerView::Instance()) {
-        const ADType channel = ad->aDType();
+    if (MyADManager* ad = MyADManager::Instance.Get()) {
+        const ADType channel = ad->aDType;
         const std::string lower = Lower(name);
         if (channel == ADType::Oppo) {
             // A return from a level to the map shows the native-ad screen.
-            const bool backToMap = !lastSceneName.empty() && lastSceneName != ad->StartSceneName() &&
-                                   lastSceneName != ad->MapSceneName() && name == ad->MapSceneName();
+            const bool backToMap = !lastSceneName.empty() && lastSceneName != ad->StartSceneName &&
+                                   lastSceneName != ad->MapSceneName && name == ad->MapSceneName;
             lastSceneName = name;
             if (backToMap) {
                 loader->ShowYuanSheng(name);
                 return;
             }
         }
-        if (ad->IsNativeADDisplayed() && !ad->IsHideAllAD()) {
-            if (channel == ADType::HonorHaiWai && !ad->isNativeADReady()) {
+        if (MyADManager::IsNativeADDisplayed() && !ad->IsHideAllAD) {
+            if (channel == ADType::HonorHaiWai && !ad->isNativeADReady) {
                 loader->ShowTongYong(name);
                 ad->IsNativeReady();
                 return;
             }
             if (channel != ADType::Honor) {
-                if (Contains(ad->theNamesShowNativeAD(), lower)) {
+                if (Contains(ad->theNamesShowNativeAD, lower)) {
                     loader->ShowYuanSheng(name);
                     return;
                 }
-                if (Contains(ad->theNamesShowReview(), lower)) {
+                if (Contains(ad->theNamesShowReview, lower)) {
                     loader->ShowTongYong(name);
-                    ad->StaticShowReview();
+                    MyADManager::StaticShowReview();
                     return;
                 }
-            } else if (Contains(ad->theNamesShowNativeAD(), lower) && !ad->isSkipAllNativeAD()) {
-                if (!ad->isSkipFirstNativeAD()) {
+            } else if (Contains(ad->theNamesShowNativeAD, lower) && !ad->isSkipAllNativeAD) {
+                if (!ad->isSkipFirstNativeAD) {
                     loader->ShowYuanSheng(name);
                     return;
                 }
-                ad->SetSkipFirstNativeAD(false);  // this one load is skipped
+                ad->isSkipFirstNativeAD = false;  // this one load is skipped
             }
         }
     }
@@ -346,7 +346,7 @@ sea::Routine MySceneLoader::InnerLoad(SceneReference scene) {
     sea::SceneManager& scenes = sea::SceneManager::Get();
     Loading = true;
     Progress = 0;
-    if (AdManagerView* ad = AdManagerView::Instance()) ad->OnSceneLoadStart(scene.SceneName);
+    MyADManager::OnSceneLoadStart(scene.SceneName);
     BeginFadeOut();
     while (FadingOut) co_await sea::NextFrame{};
 
@@ -406,9 +406,11 @@ sea::Routine MySceneLoader::InnerLoad(SceneReference scene) {
     while (!op->IsDone()) co_await sea::NextFrame{};
 
     SetActiveSafe(LoadingScreen, false);
+    // The native-ad screen belongs to the load too: left on, it would cover the new scene.
+    SetActiveSafe(yuanSheng, false);
     BeginFadeIn();
     Loading = false;
-    if (AdManagerView* ad = AdManagerView::Instance()) ad->OnSceneLoadEnd();
+    MyADManager::OnSceneLoadEnd();
 }
 
 }  // namespace seaside

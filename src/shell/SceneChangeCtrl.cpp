@@ -2,7 +2,7 @@
 
 #include "core/DeferredCall.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "shell/AdManagerView.h"
+#include "ads/MyADManager.h"
 #include "shell/MySceneLoader.h"
 
 namespace seaside {
@@ -15,14 +15,14 @@ void SceneChangeCtrl::Register(sea::TypeRegistry& r) {
 
 void SceneChangeCtrl::ToMap() {
     DeferredCall::KillAll();
-    AdManagerView* ad = AdManagerView::Instance();
-    MySceneLoader::LoadScene(ad ? ad->MapSceneName() : "Map");
+    MyADManager* ad = MyADManager::Instance.Get();
+    MySceneLoader::LoadScene(ad ? ad->MapSceneName : "Map");
 }
 
 void SceneChangeCtrl::ToStart() {
     DeferredCall::KillAll();
-    AdManagerView* ad = AdManagerView::Instance();
-    MySceneLoader::LoadScene(ad ? ad->StartSceneName() : "Start");
+    MyADManager* ad = MyADManager::Instance.Get();
+    MySceneLoader::LoadScene(ad ? ad->StartSceneName : "Start");
 }
 
 }  // namespace seaside

@@ -53,7 +53,7 @@ void StartSceneTemplate::Register(sea::TypeRegistry& r) {
         .Field("detailView", &StartSceneTemplate::detailView)
         .Field("startBtn", &StartSceneTemplate::startBtn)
         .Field("BGMusic", &StartSceneTemplate::BGMusic)
-        .Field("EffectTemplate", &StartSceneTemplate::EffectTemplate)
+        .Field("EffectTemplate", &StartSceneTemplate::EffectTemplate).NamesTemplate()
         .Method("TitleDisplay", &StartSceneTemplate::TitleDisplay)
         .Method("DetailDisplay", &StartSceneTemplate::DetailDisplay)
         .Method("StartBtnClick", &StartSceneTemplate::StartBtnClick)

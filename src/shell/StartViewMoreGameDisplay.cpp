@@ -4,8 +4,7 @@
 #include "platform/core/Node.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/CanvasGroup.h"
-#include "shell/AdManagerBackKeyView.h"
-#include "shell/AdManagerView.h"
+#include "ads/MyADManager.h"
 
 namespace seaside {
 
@@ -14,10 +13,9 @@ void StartViewMoreGameDisplay::Register(sea::TypeRegistry& r) {
 }
 
 void StartViewMoreGameDisplay::OnFirstFrame() {
-    AdManagerView* ad = AdManagerView::Instance();
+    MyADManager* ad = MyADManager::Instance.Get();
     if (!ad) return;
-    auto* more = dynamic_cast<AdManagerBackKeyView*>(ad);
-    const bool oppoGame = ad->aDType() == ADType::Oppo && more && more->isOppoGame();
+    const bool oppoGame = ad->aDType == ADType::Oppo && ad->isOppoGame;
     const char* childName = oppoGame ? "oppoGame" : "MoreGameBtnAnim_国内";
     sea::Node* child = GetNode().FindChild(childName);
     if (!child) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "ads/MyADManager.h"
 #include "core/MyMessage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -13,8 +14,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiImage.h"
 #include "platform/widgets/Button.h"
-#include "shell/AdManagerBackKeyView.h"
-#include "shell/AdManagerView.h"
 #include "shell/SceneChangeCtrl.h"
 #include "ui/MyUGUI.h"
 #include "ui/ViewItemDisplay.h"
@@ -88,10 +87,8 @@ void ButtonPackage::PrepareLikeEntries() {
 }
 
 void ButtonPackage::HideMoreOnVivo() {
-    AdManagerView* ad = AdManagerView::Instance();
-    if (!ad || ad->aDType() != ADType::Vivo) return;
-    auto* flags = dynamic_cast<AdManagerBackKeyView*>(ad);
-    if (flags && flags->isVivoJuHe()) return;
+    MyADManager* ad = MyADManager::Instance.Get();
+    if (!ad || ad->aDType != ADType::Vivo || ad->isVivoJuHe) return;
     for (const auto& item : items)
         if (item && Lower(item->GetNode().Name()) == "more") item->GetNode().SetActive(false);
 }

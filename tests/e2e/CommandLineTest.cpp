@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -76,7 +77,10 @@ TEST(CommandLine, CheckReportsPicturesThatDoNotExist) {
     fs::path dir = TempDir("pictures");
     fs::create_directories(dir / "scenes");
     fs::create_directories(dir / "art");
-    std::ofstream(dir / "art/here.png") << "x";
+    fs::path anyPicture;
+    for (auto& e : fs::recursive_directory_iterator(Content() + "/art"))
+        if (e.path().extension() == ".png") anyPicture = e.path();
+    fs::copy_file(anyPicture, dir / "art/here.png");
     std::ofstream(dir / "scenes/Pics.json") << R"({"nodes": [{"name": "Root",
         "components": [{"type": "Image", "sprite": "art/here.png"}],
         "children": [{"name": "Child", "components": [{"type": "Image", "sprite": "art/here"}]},
@@ -121,5 +125,108 @@ TEST(CommandLine, BrokenSceneExitsWithTwoAndListsLocatedErrors) {
                      (dir / "data").string());
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.output.find("malformed JSON"), std::string::npos) << run.output;
+    fs::remove_all(dir);
+}
+
+TEST(CommandLine, HeadlessRunsHaveAnEnd) {
+    fs::path dir = TempDir("limits");
+    std::ofstream(dir / "far.jsonl") << "{\"at\": 1e308, \"key\": \"Escape\"}\n";
+    std::ofstream(dir / "long-drag.jsonl") << R"({"at": 1, "drag": {"from": [0, 0], "to": [9, 9], "seconds": 4e7}})" << "\n";
+    fs::create_directories(dir / "folder.jsonl");
+    const std::string run = "--headless --scene DevScene --data-dir " + (dir / "data").string() + " ";
+    struct Case {
+        std::string args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {run + "--seconds inf", "--seconds needs a number of seconds, not 'inf'"},
+        {run + "--seconds nan", "--seconds needs a number"},
+        {run + "--seconds 1e12", "--seconds 1e12 is beyond the longest run, 86400 seconds (24 hours)"},
+        {run + "--frames 99999999999", "--frames 99999999999 is beyond the longest run"},
+        {run + "--replay " + (dir / "far.jsonl").string(), "\"at\" is beyond the longest run"},
+        {run + "--replay " + (dir / "long-drag.jsonl").string(), "drag: seconds must be a number from 0 to 86400"},
+        {run + "--replay " + (dir / "folder.jsonl").string(), "cannot be read: it is a folder"},
+        {run + "--replay /dev/null", "cannot be read: it is not a regular file"},
+        {run + "--seconds 1 --trace " + (dir / "folder.jsonl").string(), "the trace file '"},
+        {run + "--seconds 1 --trace /nonexistent/folder/t.jsonl", "cannot be written"},
+    };
+    for (const Case& c : cases) {
+        Result r = RunSeaside(c.args);
+        EXPECT_EQ(r.code, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+    fs::remove_all(dir);
+}
+
+// Each content fault the game would trip on makes --check fail with the fault located.
+TEST(CommandLine, CheckFailsWhereverTheGameWould) {
+    fs::path dir = TempDir("faults");
+    const fs::path root = dir / "content";
+    fs::copy(Content(), root, fs::copy_options::recursive);
+    ASSERT_EQ(RunSeaside("--check --content " + root.string()).code, 0);
+    struct Fault {
+        const char* name;
+        std::function<void()> make;
+        std::string reported;
+    };
+    auto write = [&](const std::string& file, const std::string& text) { std::ofstream(root / file) << text; };
+    const std::string dev = R"({"nodes": [{"name": "A", "components": [)";
+    const Fault faults[] = {
+        {"an empty build list", [&] { write("scenes/build.json", R"({"scenes": []})"); },
+         "scenes/build.json: scenes: names no scene"},
+        {"a build list with a huge number", [&] { write("scenes/build.json", R"({"scenes": ["Start"], "x": 1e400})"); },
+         "scenes/build.json: line 1, column 28: the number 1e400 is out of range"},
+        {"a dangling link in place of a scene",
+         [&] {
+             fs::remove(root / "scenes/Map.json");
+             fs::create_symlink(root / "scenes/Gone.json", root / "scenes/Map.json");
+         },
+         "scenes/build.json: scenes[1]: the scene 'Map' has no file scenes/Map.json"},
+        {"a folder in place of a scene",
+         [&] {
+             fs::remove(root / "scenes/Map.json");
+             fs::create_directories(root / "scenes/Map.json");
+         },
+         "the scene 'Map' has no file scenes/Map.json (missing, a folder or a broken link)"},
+        {"a component type that is no text", [&] { write("scenes/DevScene.json", dev + R"({"type": 5}]}]})"); },
+         "scenes/DevScene.json: node 'A': a component needs a \"type\""},
+        {"a number beyond a double", [&] { write("scenes/DevScene.json", "\xEF\xBB\xBF\xEF\xBB\xBF" + dev + R"({"type": "Spinner", "degreesPerSecond": 1e400}]}]})"); },
+         "scenes/DevScene.json: line 1, column 87: the number 1e400 is out of range"},
+        {"an integer beyond 32 bits", [&] { write("scenes/DevScene.json", dev + R"({"type": "Lv2GameManager", "fishCountMax": 4294967296}]}]})"); },
+         "scenes/DevScene.json: node 'A', Lv2GameManager.fishCountMax: the number 4294967296 is outside"},
+        {"a template named only in a field",
+         [&] { write("scenes/DevScene.json", dev + R"({"type": "EffectShow", "effectTemplate": "Particle/NoSuchThing"}]}]})"); },
+         "scenes/DevScene.json: node 'A', EffectShow.effectTemplate: the template 'Particle/NoSuchThing' does not exist"},
+        {"a sound bank linked to a device",
+         [&] {
+             fs::remove(root / "sounds/bank.json");
+             fs::create_symlink("/dev/zero", root / "sounds/bank.json");
+         },
+         "sound bank \"sounds/bank.json\" cannot be opened"},
+        {"a sound bank linked outside the root",
+         [&] {
+             fs::remove(root / "sounds/bank.json");
+             fs::create_symlink("/etc/passwd", root / "sounds/bank.json");
+         },
+         "sound bank \"sounds/bank.json\" cannot be opened"},
+        {"a sound clip linked outside the root",
+         [&] {
+             for (auto& e : fs::directory_iterator(root / "sounds"))
+                 if (e.path().extension() == ".wav") {
+                     fs::remove(e.path());
+                     fs::create_symlink("/etc/passwd", e.path());
+                     break;
+                 }
+         },
+         "is not a file inside the content root"},
+    };
+    for (const Fault& f : faults) {
+        fs::remove_all(root);
+        fs::copy(Content(), root, fs::copy_options::recursive);
+        f.make();
+        Result r = RunSeaside("--check --content " + root.string());
+        EXPECT_EQ(r.code, 2) << f.name << "\n" << r.output;
+        EXPECT_NE(r.output.find(f.reported), std::string::npos) << f.name << "\n" << r.output;
+    }
     fs::remove_all(dir);
 }

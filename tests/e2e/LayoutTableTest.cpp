@@ -10,6 +10,7 @@
 // plays it, calling the checkpoint as each stage stands ready.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -18,12 +19,17 @@
 #include <vector>
 
 #include "helpers/HeadlessFixture.h"
+#include "helpers/Level1Bot.h"
 #include "helpers/Level2Bot.h"
+#include "helpers/Level3Bot.h"
+#include "helpers/Level4Bot.h"
+#include "helpers/PuzzleBot.h"
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
 #include "platform/host/EngineHost.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/ScreenPoints.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -32,7 +38,7 @@
 #include "platform/ui/Renderable.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Screenshot.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 
 namespace fs = std::filesystem;
@@ -51,6 +57,14 @@ struct SceneCase {
     std::function<bool(seatest::HeadlessRun&, const Checkpoint&, std::string& why)> play = {};
 };
 
+bool PlayLevel1(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
+    seatest::Level1Bot bot(run, 7);
+    bot.SetStageObserver(checkpoint);
+    const bool played = bot.FillPile() && bot.Shape() && bot.Decorate();
+    why = bot.Failure();
+    return played;
+}
+
 bool PlayLevel2(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
     seatest::Level2Bot bot(run);
     bot.SetStageObserver(checkpoint);
@@ -59,15 +73,89 @@ bool PlayLevel2(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::st
     return played;
 }
 
+bool PlayLevel3(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
+    seatest::Level3Bot bot(run);
+    bot.SetStageObserver(checkpoint);
+    const bool played = bot.Gather() && bot.Build();
+    if (played) checkpoint("victory");
+    why = bot.Failure();
+    return played;
+}
+
+bool PlayLevel4(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
+    seatest::Level4Bot bot(run);
+    bot.SetStageObserver(checkpoint);
+    const bool played = bot.Intro() && bot.Tasks();
+    why = bot.Failure();
+    return played;
+}
+
+// Both outcomes: ten flares caught to the victory, then the part again with only the tutorial
+// flare caught, to the failure view.
+bool PlayLevel4Flares(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
+    seatest::Level4Bot win(run);
+    win.SetStageObserver(checkpoint);
+    if (!(win.Match() && win.Sky(10) && win.ToMap())) {
+        why = win.Failure();
+        return false;
+    }
+    if (!run.LoadScene("Level4_2Part")) {
+        why = "Level4_2Part did not load a second time";
+        return false;
+    }
+    seatest::Level4Bot lose(run);
+    lose.SetStageObserver([&](const std::string& stage) {
+        if (stage.rfind("failure", 0) == 0) checkpoint(stage);
+    });
+    const bool played = lose.Match() && lose.Sky(1) && lose.FailAndRestart();
+    why = lose.Failure();
+    return played;
+}
+
+bool PlayPuzzleLab(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
+    seatest::PuzzleBot bot(run, "Canvas/Build/Arm");
+    const std::string list = "Canvas/Build/PieceList/Scroll/Viewport/Content/";
+    // A piece held in the arm on the foundation: the handle, the knob and the size and turn controls.
+    if (!bot.Pull(list + "PostBtn", {0.2f, -2.15f, 0})) {
+        why = bot.Failure();
+        return false;
+    }
+    checkpoint("arm");
+    if (!bot.Commit()) {
+        why = bot.Failure();
+        return false;
+    }
+    for (const char* tab : {"Lists", "Buttons"}) {
+        run.Tap(std::string("Canvas/Tabs/") + tab + "Tab");
+        run.StepSeconds(1);
+        checkpoint(tab);
+    }
+    run.Tap("TopCanvas/Menu/Gear");
+    run.StepSeconds(0.6);
+    checkpoint("menu");
+    return true;
+}
+
 const SceneCase kScenes[] = {
     {"Start", {"Canvas/Title", "Canvas/DetailView/group_panel/Panel", "Canvas/DetailView/group_family/Dad"}},
     {"Map", {"Canvas/TopBar/group_ribbon_moveup/Ribbon"}},
     {"Loading", {"Canvas/Fish", "Canvas/Dots"}},
+    {"Level1", {"Canvas/Pile", "Canvas/MeiMei/Body", "Canvas/MeiMei/Head"}, PlayLevel1},
     {"Level2",
      {"Canvas1/Family/Mum", "Canvas1/Family/Girl", "Canvas1/Family/Boy", "Canvas1/Family/Dad", "Canvas1/Barrel",
       "Canvas1/NumView", "Canvas1/RodTip"},
      PlayLevel2},
+    {"Level3",
+     {"Canvas1/CaiJi/group_board_movedown/Checklist", "Canvas1/Basket", "Canvas1/Bucket", "Canvas1/FlatRock",
+      "Canvas1/RakeArea/TrackPath"},
+     PlayLevel3},
+    {"Level4", {"Canvas/IntroPlot/CharDad", "Canvas/IntroPlot/CharGirl", "Canvas/IntroPlot/Txt1"}, PlayLevel4},
+    {"Level4_2Part",
+     {"Canvas/IntroPlot/CharDad", "Canvas/IntroPlot/Txt1", "Canvas/HuoChaiView/MatchBox",
+      "Canvas/SceneView/Flares/X1", "Canvas/SceneView/Flares/X3"},
+     PlayLevel4Flares},
     {"Level5", {"Canvas/Ship", "Canvas/Family"}},
+    {"PuzzleLab", {"Canvas/Build/Puzzle/Start", "Canvas/Build/Bin", "Canvas/Build/PieceList"}, PlayPuzzleLab},
 };
 
 struct WindowSize {
@@ -112,7 +200,19 @@ std::vector<std::string> LayoutProblems(const seatest::HeadlessRun& run, const W
         if (!graphic || !graphic->RaycastTarget() || !item.blocksRaycasts) continue;
         sea::Node* handler = sea::EventSystem::FindHandler(&graphic->GetNode(), kTouchHandlers);
         if (!handler) continue;
-        const sea::Rect r = sea::ScreenPoints::ScreenBounds(node);
+        // Things that fly (moved by a rigid body, like the flares of Level 4) cross the window's edges
+        // by design.
+        if (handler->GetComponentInParent<sea::Rigidbody2D>()) continue;
+        sea::Rect r = sea::ScreenPoints::ScreenBounds(node);
+        // Only the part inside its clip can be touched (a list entry scrolled out of its viewport,
+        // a page of a table beside the one shown): what is clipped away is not aimed at.
+        if (item.clip >= 0) {
+            const sea::Rect c = list.Clips()[size_t(item.clip)];
+            const float x0 = std::max(r.x, c.x), y0 = std::max(r.y, c.y);
+            const float x1 = std::min(r.x + r.w, c.x + c.w), y1 = std::min(r.y + r.h, c.y + c.h);
+            if (x1 <= x0 || y1 <= y0) continue;
+            r = {x0, y0, x1 - x0, y1 - y0};
+        }
         // A catcher over the whole window (a shade, a tap-anywhere area) is not a thing to aim at.
         if (r.w >= 0.99f * float(size.w) || r.h >= 0.99f * float(size.h)) continue;
         if (!Inside(r, size))
@@ -148,7 +248,7 @@ std::vector<std::string> LayoutProblems(const seatest::HeadlessRun& run, const W
 void ResetShell() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 class LayoutTable : public ::testing::TestWithParam<std::tuple<SceneCase, WindowSize>> {

@@ -11,7 +11,7 @@
 #include "platform/input/ScreenPoints.h"
 #include "platform/ui/UiRaycaster.h"
 #include "platform/host/EngineHost.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 
 namespace {
@@ -25,7 +25,7 @@ std::string TopNodeOverTheMapButton(seatest::HeadlessRun& run) {
 void ResetShell() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 class Level2Bot : public ::testing::TestWithParam<uint32_t> {

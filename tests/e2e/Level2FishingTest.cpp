@@ -17,7 +17,7 @@
 #include "platform/input/ScreenPoints.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 #include "ui/ViewItemDisplay.h"
 
@@ -49,7 +49,7 @@ class Level2FishingTest : public ::testing::Test {
     static void ResetShell() {
         seaside::MySceneLoader::SceneLoaderInstance.Reset();
         seaside::MySceneLoader::lastSceneName.clear();
-        seaside::AdManagerView::SetProvider(nullptr);
+        seatest::ResetAdState();
     }
 
     seaside::FishingCtrl& Rod() { return *run->Get<seaside::FishingCtrl>(kRod); }

@@ -9,7 +9,7 @@
 #include "helpers/HeadlessFixture.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/host/EngineHost.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 void ResetShell() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 class SceneMusicTest : public ::testing::Test {

@@ -3,7 +3,10 @@
 // panel settles the language on its first frame.
 #include <gtest/gtest.h>
 
+#include "ads/MyADManager.h"
+#include "helpers/AdTestSupport.h"
 #include "helpers/CanvasScene.h"
+#include "helpers/RecordingPlugin.h"
 #include "localization/LocalizationFixture.h"
 #include "localization/MyAppLanguage.h"
 #include "localization/MyChangeLanguageButton.h"
@@ -11,6 +14,9 @@
 #include "localization/MyLanguageSelectPack.h"
 #include "localization/MyLocalizationTextItem.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/services/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "platform/widgets/Button.h"
@@ -172,6 +178,21 @@ TEST_F(LanguageButtonTest, AClickSwitchesToTheOtherLanguageTellsEveryoneAndReloa
     }
 }
 
+TEST_F(LanguageButtonTest, TheSwitchTellsThePluginTheNewLanguage) {
+    seatest::RecordingPlugin& plugin = seatest::RecordingPlugin::Use();
+    ASSERT_NE(seatest::AddAdManager(*this, [](seaside::MyADManager& a) { a.aDType = seaside::ADType::Oppo; }), nullptr);
+    for (MyAppLanguageType button : {MyAppLanguageType::Chinese, MyAppLanguageType::English}) {
+        Get<seaside::MyChangeLanguageButton>("Canvas/Switch")->languageType = button;
+        Get<seaside::MyChangeLanguageButton>("Canvas/Switch")->Play();
+        ASSERT_TRUE(shelltest::StepUntil(*this, [] { return !seaside::MySceneLoader::Instance()->Loading; }));
+    }
+    std::vector<std::string> told;
+    for (const auto& c : plugin.Calls())
+        if (c.method.rfind("ChangeLanguage_", 0) == 0) told.push_back(c.method);
+    EXPECT_EQ(told, (std::vector<std::string>{"ChangeLanguage_en", "ChangeLanguage_cn"}));
+    seatest::ResetAdState();
+}
+
 TEST_F(LanguageButtonTest, AButtonWithoutALanguageDoesNothingAtAll) {
     MyAppLanguage::Set(MyAppLanguageType::Chinese);
     ClearTrace();
@@ -217,6 +238,50 @@ TEST_F(LanguagePanelTest, TheFirstFrameSettlesTheLanguageAndTheButtonsOpenAndClo
     EXPECT_FALSE(pack->isShowing);
     EXPECT_FALSE(Find("Canvas/Panel")->ActiveSelf());
     EXPECT_GT(pack->lastClick, 0);
+}
+
+/// Stands in for the makers' own interstitial.
+class OwnAdProbe : public sea::Component {
+  public:
+    static inline int shown = 0;
+    void Show() { ++shown; }
+};
+
+TEST_F(LanguagePanelTest, OnHonorHaiWaiThePanelLeavesTheLanguageAndAHoldOpensTheOwnAd) {
+    sea::TypeRegistry& r = sea::TypeRegistry::Instance();
+    if (!r.Contains("TSInterAD")) r.Add<OwnAdProbe, sea::Component>("TSInterAD").Method("Show", &OwnAdProbe::Show);
+    const struct {
+        seaside::ADType channel;
+        int shows;
+    } cases[] = {{seaside::ADType::HonorHaiWai, 1}, {seaside::ADType::Honor, 1}, {seaside::ADType::Google, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.channel));
+        seatest::ResetAdState();
+        sea::SettingsStore::Instance().DeleteAll();
+        OwnAdProbe::shown = 0;
+        seatest::RecordingPlugin::Use();
+        Load();
+        GetEngine().ActiveScene()->CreateRoot("OwnAd")->AddComponent<OwnAdProbe>();
+        ASSERT_NE(seatest::AddAdManager(*this, [&c](seaside::MyADManager& a) {
+                      a.aDType = c.channel;
+                      a.theNamesShowNativeAD.clear();
+                  }),
+                  nullptr);
+        sea::SettingsStore::Instance().DeleteKey("MyAppLanguage");  // the overseas default
+        Logs().Clear();
+        Step();
+        // Elsewhere the panel decides and tells the label; on HonorHaiWai the label's own read decides.
+        EXPECT_EQ(ReceivedCount(), c.channel == seaside::ADType::HonorHaiWai ? 0 : 1);
+        EXPECT_EQ(StoredLanguage(), 0);
+        Get<seaside::MyLanguageSelectPack>("Canvas/Pack")->ShowView();
+        sea::Input::InjectTouch(0, sea::TouchPhase::Began, {640, 360});
+        StepSeconds(5.1);
+        sea::Input::InjectTouch(0, sea::TouchPhase::Ended, {640, 360});
+        Step(2);
+        EXPECT_EQ(OwnAdProbe::shown, c.shows);
+        EXPECT_EQ(Get<seaside::MyLanguageSelectPack>("Canvas/Pack")->touchTime, 0);
+    }
+    seatest::ResetAdState();
 }
 
 TEST_F(LanguagePanelTest, AStoredLanguageIsLeftAsItIs) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "FakeAdManager.h"
 #include "ShellTestContent.h"
 #include "core/DeferredCall.h"
 #include "platform/core/Engine.h"
@@ -9,22 +8,40 @@
 #include "platform/scene/Instantiate.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Screen.h"
-#include "shell/AdManagerView.h"
+#include "ads/MyADManager.h"
+#include "helpers/AdTestSupport.h"
+#include "helpers/RecordingPlugin.h"
 #include "shell/MySceneLoader.h"
 #include "shell/ScreenFadeControl.h"
 
 using namespace shelltest;
 using seaside::ADType;
+using seaside::MyADManager;
 using seaside::MySceneLoader;
 
 namespace {
 
+/// What the ad manager did at the loads, from its plugin calls and log: "start" (the banner hidden
+/// at a load start), "end(<scene>)" (reported at a load end), "review", "isNativeReady".
+std::vector<std::string> AdHooks(const seatest::RecordingPlugin& plugin) {
+    std::vector<std::string> out;
+    for (const auto& c : plugin.Calls()) {
+        if (c.method == "HideBanner") out.push_back("start");
+        if (c.method == "addFirebaseInfo") out.push_back("end(" + c.Arg().substr(c.Arg().find(':') + 1) + ")");
+        if (c.method == "showReview") out.push_back("review");
+        if (c.method == "IsNativeReady") out.push_back("isNativeReady");
+    }
+    return out;
+}
+
 class MySceneLoaderTest : public ShellFixture {
   protected:
-    /// Installs the fake as the ad manager for the rest of the test.
-    void UseAd(FakeAdManager& ad) {
-        seaside::AdManagerView::SetProvider([&ad]() -> seaside::AdManagerView* { return &ad; });
+    /// Puts an ad manager into the start scene for the rest of the test, with a recording plugin.
+    MyADManager* UseAd(const std::function<void(MyADManager&)>& configure = {}) {
+        plugin_ = &seatest::RecordingPlugin::Use();
+        return seatest::AddAdManager(*this, configure);
     }
+    seatest::RecordingPlugin* plugin_ = nullptr;
     MySceneLoader* L() { return MySceneLoader::Instance(); }
     double RealNow() { return GetEngine().Time().RealTime(); }
     std::string Active() { return Host().Scenes().ActiveSceneName(); }
@@ -83,9 +100,7 @@ TEST_F(MySceneLoaderTest, GenericLoadHoldsTheLoadingScreenForItsMinimumInRealTim
 // A request during a load starts nothing, but its deferred-call cancellation and its screen
 // choice still run, and the running load then uses the new minimum time.
 TEST_F(MySceneLoaderTest, ARequestDuringALoadIsIgnoredButItsChoiceRuns) {
-    FakeAdManager ad;
-    ad.channel = ADType::Google;
-    UseAd(ad);
+    ASSERT_NE(UseAd(), nullptr);  // a Google build
     MySceneLoader::LoadScene("Level2");
     MySceneLoader* l = L();
     FakeNativeView* view = AddNativeView(false);
@@ -109,7 +124,7 @@ TEST_F(MySceneLoaderTest, ARequestDuringALoadIsIgnoredButItsChoiceRuns) {
     ASSERT_TRUE(WaitLoaded());
     EXPECT_EQ(Active(), "Level2");
     EXPECT_FALSE(deferredRan);
-    EXPECT_EQ(ad.calls, (std::vector<std::string>{"start(Level2)", "end"}));
+    EXPECT_EQ(AdHooks(*plugin_), (std::vector<std::string>{"start", "end(Level2)"}));
 }
 
 // Fades started while the opposite fade runs take the reciprocal of its time and end on the
@@ -156,42 +171,47 @@ TEST_F(MySceneLoaderTest, AFadeStartedDuringTheOppositeFadeTakesTheReciprocalTim
 }
 
 // Only loads by build index raise loadStartEvent (and report an empty name to the ad manager);
-// a second request during the load raises nothing.
+// a second request during the load raises nothing. An Oppo manager that asks for an interstitial
+// at the start of a load of "Level3" shows which name it was told.
 TEST_F(MySceneLoaderTest, LoadStartEventIsRaisedForLoadsByIndexOnly) {
     struct Case {
         const char* name;
         std::function<void()> load;
         int events;
-        std::string startHook;
+        bool toldTheName;
         std::string target;
     };
     const int level3 = Host().Scenes().BuildIndexOf("Level3");
     const Case cases[] = {
-        {"by name", [] { MySceneLoader::LoadScene("Level3"); }, 0, "start(Level3)", "Level3"},
-        {"by index", [level3] { MySceneLoader::LoadScene(level3); }, 1, "start()", "Level3"},
-        {"restart", [] { MySceneLoader::ReStart(); }, 1, "start()", "Map"},
+        {"by name", [] { MySceneLoader::LoadScene("Level3"); }, 0, true, "Level3"},
+        {"by index", [level3] { MySceneLoader::LoadScene(level3); }, 1, false, "Level3"},
+        {"restart", [] { MySceneLoader::ReStart(); }, 1, false, "Map"},
         {"by index twice",
          [level3] {
              MySceneLoader::LoadScene(level3);
              MySceneLoader::LoadScene(level3);
          },
-         1, "start()", "Level3"},
+         1, false, "Level3"},
     };
+    ASSERT_NE(UseAd([](MyADManager& a) {
+                  a.aDType = ADType::Oppo;
+                  a.sceneNameList_Inter_oppo = {"level3"};
+              }),
+              nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(LoadScene("Map"));
-        FakeAdManager ad;
-        UseAd(ad);
+        Logs().Clear();
+        plugin_->ClearCalls();
         int events = 0;
         const int id = L()->loadStartEvent.AddListener([&events] { ++events; });
         c.load();
         ASSERT_TRUE(WaitLoaded());
         L()->loadStartEvent.RemoveListener(id);
         EXPECT_EQ(events, c.events);
-        ASSERT_FALSE(ad.calls.empty());
-        EXPECT_EQ(ad.calls.front(), c.startHook);
+        EXPECT_EQ(plugin_->Count("HideBanner"), 1);  // one load start reached the manager
+        EXPECT_EQ(Logs().Contains("谷歌广告"), c.toldTheName);
         EXPECT_EQ(Active(), c.target);
-        seaside::AdManagerView::SetProvider(nullptr);
     }
 }
 
@@ -204,68 +224,68 @@ TEST(MySceneLoaderChoice, PicksTheScreenByChannelListsAndFlags) {
     };
     struct Case {
         const char* name;
-        std::function<void(FakeAdManager&)> setup;
+        std::function<void(MyADManager&)> setup;
         std::vector<Step> steps;
-        std::vector<std::string> calls;  // ad hooks after the load-start hook
+        std::vector<std::string> calls;  // what the ad manager did after the load start
         bool skipFirstAfter;
     };
     const Case cases[] = {
         {"Google, a native-ad scene (names compared in lower case)",
-         [](FakeAdManager&) {},
+         [](MyADManager&) {},
          {{"Map", "yuanSheng"}},
          {},
          false},
-        {"Google, another scene", [](FakeAdManager&) {}, {{"Level2", "tongYong"}}, {}, false},
+        {"Google, another scene", [](MyADManager&) {}, {{"Level2", "tongYong"}}, {}, false},
         {"Google, a review scene",
-         [](FakeAdManager& a) { a.reviewNames = {"level2"}; },
+         [](MyADManager& a) { a.theNamesShowReview = {"level2"}; },
          {{"Level2", "tongYong"}},
          {"review"},
          false},
         {"Google, every ad hidden",
-         [](FakeAdManager& a) { a.hideAllAD = true; },
+         [](MyADManager& a) { a.IsHideAllAD = true; },
          {{"Map", "tongYong"}},
          {},
          false},
         {"HonorHaiWai, no native ad ready",
-         [](FakeAdManager& a) { a.channel = ADType::HonorHaiWai; },
+         [](MyADManager& a) { a.aDType = ADType::HonorHaiWai; },
          {{"Map", "tongYong"}},
          {"isNativeReady"},
          false},
         {"HonorHaiWai, a native ad ready",
-         [](FakeAdManager& a) {
-             a.channel = ADType::HonorHaiWai;
-             a.nativeReady = true;
+         [](MyADManager& a) {
+             a.aDType = ADType::HonorHaiWai;
+             a.isNativeADReady = true;
          },
          {{"Map", "yuanSheng"}},
          {},
          false},
         {"Honor, the first native-ad screen skipped",
-         [](FakeAdManager& a) {
-             a.channel = ADType::Honor;
-             a.skipFirst = true;
+         [](MyADManager& a) {
+             a.aDType = ADType::Honor;
+             a.isSkipFirstNativeAD = true;
          },
          {{"Map", "tongYong"}, {"Map", "yuanSheng"}, {"Map", "yuanSheng"}},
          {},
          false},
         {"Honor, every native-ad screen skipped",
-         [](FakeAdManager& a) {
-             a.channel = ADType::Honor;
-             a.skipAll = true;
-             a.skipFirst = true;
+         [](MyADManager& a) {
+             a.aDType = ADType::Honor;
+             a.isSkipAllNativeAD = true;
+             a.isSkipFirstNativeAD = true;
          },
          {{"Map", "tongYong"}, {"Map", "tongYong"}},
          {},
          true},
         {"Honor ignores the review list",
-         [](FakeAdManager& a) {
-             a.channel = ADType::Honor;
-             a.reviewNames = {"level2"};
+         [](MyADManager& a) {
+             a.aDType = ADType::Honor;
+             a.theNamesShowReview = {"level2"};
          },
          {{"Level2", "tongYong"}},
          {},
          false},
         {"Vivo shows no native ads",
-         [](FakeAdManager& a) { a.channel = ADType::Vivo; },
+         [](MyADManager& a) { a.aDType = ADType::Vivo; },
          {{"Map", "tongYong"}},
          {},
          false},
@@ -274,9 +294,9 @@ TEST(MySceneLoaderChoice, PicksTheScreenByChannelListsAndFlags) {
         SCOPED_TRACE(c.name);
         seatest::HeadlessRun run;
         PrepareShell(run);
-        FakeAdManager ad;
-        c.setup(ad);
-        seaside::AdManagerView::SetProvider([&ad]() -> seaside::AdManagerView* { return &ad; });
+        seatest::RecordingPlugin& plugin = seatest::RecordingPlugin::Use();
+        MyADManager* ad = seatest::AddAdManager(run, c.setup);
+        ASSERT_NE(ad, nullptr);
         for (const Step& s : c.steps) {
             SCOPED_TRACE(s.scene);
             MySceneLoader::LoadScene(s.scene);
@@ -288,11 +308,12 @@ TEST(MySceneLoaderChoice, PicksTheScreenByChannelListsAndFlags) {
             EXPECT_FLOAT_EQ(l->MinimumLoadingScreenSeconds, native ? 999.0f : 1.5f);
             run.Step();
         }
-        ASSERT_FALSE(ad.calls.empty());
-        std::vector<std::string> after(ad.calls.begin() + 1, ad.calls.end());
-        EXPECT_EQ(ad.calls.front(), "start(" + c.steps.front().scene + ")");
+        const std::vector<std::string> hooks = AdHooks(plugin);
+        ASSERT_FALSE(hooks.empty());
+        std::vector<std::string> after(hooks.begin() + 1, hooks.end());
+        EXPECT_EQ(hooks.front(), "start");
         EXPECT_EQ(after, c.calls);
-        EXPECT_EQ(ad.skipFirst, c.skipFirstAfter);
+        EXPECT_EQ(ad->isSkipFirstNativeAD, c.skipFirstAfter);
         ResetShellState();
     }
 }
@@ -300,11 +321,12 @@ TEST(MySceneLoaderChoice, PicksTheScreenByChannelListsAndFlags) {
 // Oppo: only a return from a level to the map shows the native-ad screen; a map load that follows
 // the start scene or the map itself never does. Every load runs to its end.
 TEST_F(MySceneLoaderTest, OppoShowsTheNativeScreenOnlyWhenALevelReturnsToTheMap) {
-    FakeAdManager ad;
-    ad.channel = ADType::Oppo;
-    ad.nativeNames.clear();
-    ad.reviewNames.clear();
-    UseAd(ad);
+    ASSERT_NE(UseAd([](MyADManager& a) {
+                  a.aDType = ADType::Oppo;
+                  a.theNamesShowNativeAD.clear();
+                  a.theNamesShowReview.clear();
+              }),
+              nullptr);
     AddNativeView(true);
     struct Load {
         const char* scene;

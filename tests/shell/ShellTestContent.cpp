@@ -3,7 +3,7 @@
 #include "platform/host/EngineHost.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/register.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 #include "shell/register.h"
 
@@ -28,7 +28,7 @@ std::string LoaderTemplate(const std::string& root, const std::string& loaderFie
 void ResetShellState() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 void PrepareShell(seatest::HeadlessRun& run) {

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "FakeAdManager.h"
 #include "ShellTestContent.h"
 #include "platform/core/Engine.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "shell/AdManagerView.h"
+#include "ads/MyADManager.h"
+#include "helpers/AdTestSupport.h"
+#include "helpers/RecordingPlugin.h"
 #include "shell/BlackScreenTransition.h"
 #include "shell/BlackViewTransition.h"
 
@@ -34,7 +35,10 @@ class TransitionsTest : public ShellFixture {
             .Method("Before", &MessageLog::Before)
             .Method("After", &MessageLog::After)
             .Method("Done", &MessageLog::Done);
-        seaside::AdManagerView::SetProvider([this]() -> seaside::AdManagerView* { return &ad; });
+        plugin_ = &seatest::RecordingPlugin::Use();
+        // A Tencent build: no start-up of its own, every banner request granted.
+        ASSERT_NE(seatest::AddAdManager(*this, [](seaside::MyADManager& a) { a.aDType = seaside::ADType::Tencent; }),
+                  nullptr);
         ASSERT_TRUE(LoadSceneJson(R"({"nodes": [
             {"name": "CanvasA", "components": [{"type": "Canvas"}],
              "children": [{"name": "Sparkles", "components": [{"type": "ParticleSystem"}]}]},
@@ -64,7 +68,16 @@ class TransitionsTest : public ShellFixture {
         auto* g = n->GetComponent<sea::CanvasGroup>();
         return !n->ActiveSelf() && g && g->Alpha() == 0 && !g->BlocksRaycasts();
     }
-    FakeAdManager ad;
+    /// The banner calls the ad manager made: "hideBanner", "showBanner".
+    std::vector<std::string> BannerCalls() const {
+        std::vector<std::string> out;
+        for (const auto& c : plugin_->Calls()) {
+            if (c.method == "HideBanner") out.push_back("hideBanner");
+            if (c.method == "ShowBanner") out.push_back("showBanner");
+        }
+        return out;
+    }
+    seatest::RecordingPlugin* plugin_ = nullptr;
 };
 
 }  // namespace
@@ -79,7 +92,7 @@ TEST_F(TransitionsTest, BlackViewSwitchesCanvasesAtTheMiddleOfTheFlash) {
     t->Play([&centre] { centre = true; }, [&fin] { fin = true; });
     ASSERT_NE(Overlay("CanvasA"), nullptr);
     EXPECT_EQ(OverlayAlpha("CanvasA"), 0);
-    EXPECT_EQ(ad.calls, (std::vector<std::string>{"hideBanner"}));
+    EXPECT_EQ(BannerCalls(), (std::vector<std::string>{"hideBanner"}));
 
     StepSeconds(0.3);
     EXPECT_GT(OverlayAlpha("CanvasA"), 0.3f);
@@ -96,7 +109,7 @@ TEST_F(TransitionsTest, BlackViewSwitchesCanvasesAtTheMiddleOfTheFlash) {
 
     StepSeconds(0.5);
     EXPECT_EQ(MessageLog::log, (std::vector<std::string>{"before", "after"}));
-    EXPECT_EQ(ad.calls, (std::vector<std::string>{"hideBanner", "showBanner"}));
+    EXPECT_EQ(BannerCalls(), (std::vector<std::string>{"hideBanner", "showBanner"}));
     EXPECT_TRUE(fin);
     Step(2);
     EXPECT_EQ(Overlay("CanvasA"), nullptr);

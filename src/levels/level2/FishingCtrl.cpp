@@ -41,7 +41,7 @@ void FishingCtrl::Register(sea::TypeRegistry& r) {
         .Field("isMoving", &FishingCtrl::isMoving)
         .Field("isBacking", &FishingCtrl::isBacking)
         .Field("barrel", &FishingCtrl::barrel)
-        .Field("barrelEffect", &FishingCtrl::barrelEffect)
+        .Field("barrelEffect", &FishingCtrl::barrelEffect).NamesTemplate()
         .Field("line", &FishingCtrl::line)
         .Field("lineWidth", &FishingCtrl::lineWidth)
         .Field("fishCount", &FishingCtrl::fishCount)

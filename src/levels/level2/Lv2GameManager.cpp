@@ -15,8 +15,8 @@ namespace seaside {
 
 void Lv2GameManager::Register(sea::TypeRegistry& r) {
     r.Add<Lv2GameManager, sea::Component>("Lv2GameManager")
-        .Field("fishTemplates", &Lv2GameManager::fishTemplates)
-        .Field("BGTemplates", &Lv2GameManager::BGTemplates)
+        .Field("fishTemplates", &Lv2GameManager::fishTemplates).NamesTemplate()
+        .Field("BGTemplates", &Lv2GameManager::BGTemplates).NamesTemplate()
         .Field("leftPoint", &Lv2GameManager::leftPoint)
         .Field("rightPoint", &Lv2GameManager::rightPoint)
         .Field("TopPoint", &Lv2GameManager::TopPoint)

@@ -1,20 +1,17 @@
 #include "platform/audio/SoundBank.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/audio/WavInfo.h"
 #include "platform/core/Log.h"
+#include "platform/reflect/JsonReader.h"
 #include "platform/services/ResourcePath.h"
 
 namespace sea {
 
-namespace {
-
 using nlohmann::json;
 
-constexpr size_t kMaxBankBytes = 1 << 20;
+namespace {
 
 std::string Folder(std::string_view file) {
     const size_t slash = file.rfind('/');
@@ -27,11 +24,18 @@ bool IsAscii(std::string_view s) {
     return true;
 }
 
-// Checks one clip name of the bank and reads its header; logs and returns false when unusable.
-bool LoadClip(const std::filesystem::path& root, const std::string& folder, const json& value,
-              const std::string& where, SoundClip& out) {
+}  // namespace
+
+void SoundBank::Report(const std::string& problem) {
+    Log::Error(problem);
+    problems_.push_back(problem);
+}
+
+// Checks one clip name of the bank and reads its header; reports and returns false when unusable.
+bool SoundBank::LoadClip(const ResourceLocator& content, const std::string& folder, const json& value,
+                         const std::string& where, SoundClip& out) {
     if (!value.is_string()) {
-        Log::Error("sound bank: " + where + ": a clip must be a file name");
+        Report("sound bank: " + where + ": a clip must be a file name");
         return false;
     }
     const std::string name = value.get<std::string>();
@@ -43,124 +47,161 @@ bool LoadClip(const std::filesystem::path& root, const std::string& folder, cons
     const std::string file = folder + name;
     if (why.empty() && ResourcePath::Validate(name, why)) ResourcePath::Validate(file, why);
     if (!why.empty()) {
-        Log::Error("sound bank: " + where + ": clip \"" + name + "\" refused: " + why);
+        Report("sound bank: " + where + ": clip \"" + name + "\" refused: " + why);
         return false;
     }
-    const std::filesystem::path path = root / file;
-    auto info = WavInfo::Read(path, why);
+    // Resolve keeps the clip inside the content root (links included); only a regular file plays.
+    const std::optional<std::filesystem::path> path = content.Resolve(file);
+    if (!path || !content.IsFile(file)) {
+        Report("sound bank: " + where + ": clip \"" + file + "\" is not a file inside the content root");
+        return false;
+    }
+    auto info = WavInfo::Read(*path, why);
     if (!info) {
-        Log::Error("sound bank: " + where + ": clip \"" + file + "\": " + why);
+        Report("sound bank: " + where + ": clip \"" + file + "\": " + why);
         return false;
     }
-    out = {file, path, info->Seconds()};
+    out = {file, *path, info->Seconds()};
     return true;
 }
 
-bool ReadVolume(const json& entry, const std::string& where, float& volume) {
+bool SoundBank::ReadVolume(const json& entry, const std::string& where, float& volume) {
     if (!entry.is_object() || !entry.contains("volume")) return true;
     const json& v = entry["volume"];
-    if (!v.is_number() || v.get<double>() < 0.0 || v.get<double>() > 1.0) {
-        Log::Error("sound bank: " + where + ": \"volume\" must be a number from 0 to 1");
+    if (!v.is_number() || !(v.get<double>() >= 0.0) || v.get<double>() > 1.0) {
+        Report("sound bank: " + where + ": \"volume\" must be a number from 0 to 1");
         return false;
     }
     volume = v.get<float>();
     return true;
 }
 
-}  // namespace
-
 void SoundBank::Clear() {
     groups_.clear();
     music_.clear();
+    problems_.clear();
 }
 
 bool SoundBank::Load(const std::filesystem::path& contentRoot, std::string_view bankFile) {
+    return Load(ResourceLocator(contentRoot), bankFile);
+}
+
+bool SoundBank::Load(const ResourceLocator& content, std::string_view bankFile) {
     Clear();
     const std::string where(bankFile);
     std::string why;
     if (!ResourcePath::Validate(bankFile, why)) {
-        Log::Error("sound bank \"" + where + "\" refused: " + why);
+        Report("sound bank \"" + where + "\" refused: " + why);
         return false;
     }
-    std::ifstream in(contentRoot / bankFile, std::ios::binary);
-    if (!in) {
-        Log::Error("sound bank \"" + (contentRoot / bankFile).string() + "\" cannot be opened; no sounds");
+    json doc;
+    JsonError error;
+    if (!content.ReadJson(bankFile, JsonLimits::SoundBank(), doc, error)) {
+        Report("sound bank \"" + where + "\" " +
+               (error.line > 0 ? "is not a JSON object: " + error.ToString() : "cannot be opened: " + error.reason) +
+               "; no sounds");
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (text.str().size() > kMaxBankBytes) {
-        Log::Error("sound bank \"" + where + "\" is larger than 1 MB; no sounds");
+    return Build(doc, content, bankFile);
+}
+
+bool SoundBank::Parse(std::string_view text, const ResourceLocator& content, std::string_view bankFile) {
+    Clear();
+    json doc;
+    JsonError error;
+    if (!JsonReader::Parse(text, JsonLimits::SoundBank(), doc, error)) {
+        Report("sound bank \"" + std::string(bankFile) + "\" is not a JSON object: " + error.ToString() + "; no sounds");
         return false;
     }
-    const json doc = json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::Error("sound bank \"" + where + "\" is not a JSON object; no sounds");
+    return Build(doc, content, bankFile);
+}
+
+bool SoundBank::Build(const json& doc, const ResourceLocator& content, std::string_view bankFile) {
+    const std::string where(bankFile);
+    if (!doc.is_object()) {
+        Report("sound bank \"" + where + "\" is not a JSON object; no sounds");
         return false;
     }
     const std::string folder = Folder(bankFile);
-
-    if (doc.contains("effects")) {
-        const json& effects = doc["effects"];
-        if (!effects.is_object())
-            Log::Error("sound bank \"" + where + "\": \"effects\" must be an object");
-        else
-            for (const auto& [name, entry] : effects.items()) {
-                const std::string at = where + ": effect \"" + name + "\"";
-                SoundGroup group;
-                group.name = name;
-                json clips = entry;
-                if (entry.is_object()) {
-                    clips = entry.value("clips", json());
-                    const json orderValue = entry.value("order", json("random"));
-                    const std::string order = orderValue.is_string() ? orderValue.get<std::string>() : "?";
-                    if (order == "in_turn")
-                        group.order = ClipOrder::InTurn;
-                    else if (order != "random") {
-                        Log::Error("sound bank: " + at + ": unknown order \"" + order +
-                                   "\" (random, in_turn)");
-                        continue;
-                    }
-                    const json loop = entry.value("loop", json(false));
-                    if (!loop.is_boolean()) {
-                        Log::Error("sound bank: " + at + ": \"loop\" must be true or false");
-                        continue;
-                    }
-                    group.loop = loop.get<bool>();
-                }
-                if (!ReadVolume(entry, at, group.volume)) continue;
-                if (clips.is_string()) clips = json::array({clips});
-                if (!clips.is_array()) {
-                    Log::Error("sound bank: " + at + ": needs a clip name or a list of them");
-                    continue;
-                }
-                for (const json& c : clips) {
-                    SoundClip clip;
-                    if (LoadClip(contentRoot, folder, c, at, clip)) group.clips.push_back(std::move(clip));
-                }
-                if (group.clips.empty()) {
-                    Log::Error("sound bank: " + at + " has no usable clip; left out");
-                    continue;
-                }
-                groups_.emplace(name, std::move(group));
-            }
-    }
-    if (doc.contains("music")) {
-        const json& music = doc["music"];
-        if (!music.is_object())
-            Log::Error("sound bank \"" + where + "\": \"music\" must be an object");
-        else
-            for (const auto& [name, entry] : music.items()) {
-                const std::string at = where + ": music \"" + name + "\"";
-                MusicTrack track;
-                track.name = name;
-                if (!ReadVolume(entry, at, track.volume)) continue;
-                const json clip = entry.is_object() ? entry.value("clip", json()) : entry;
-                if (LoadClip(contentRoot, folder, clip, at, track.clip))
-                    music_.emplace(name, std::move(track));
-            }
+    try {
+        ReadEffects(doc, content, folder, where);
+        ReadMusic(doc, content, folder, where);
+    } catch (const std::exception& e) {
+        // Every value is type-checked above; this keeps an overlooked one from ending the game.
+        groups_.clear();
+        music_.clear();
+        Report("sound bank \"" + where + "\" is unreadable: " + e.what() + "; no sounds");
+        return false;
     }
     return true;
+}
+
+const json* SoundBank::Section(const json& doc, const char* key, const std::string& where) {
+    auto it = doc.find(key);
+    if (it == doc.end()) return nullptr;
+    if (!it->is_object()) {
+        Report("sound bank \"" + where + "\": \"" + key + "\" must be an object");
+        return nullptr;
+    }
+    return &*it;
+}
+
+void SoundBank::ReadEffects(const json& doc, const ResourceLocator& content, const std::string& folder,
+                            const std::string& where) {
+    const json* effects = Section(doc, "effects", where);
+    if (!effects) return;
+    for (const auto& [name, entry] : effects->items()) {
+        const std::string at = where + ": effect \"" + name + "\"";
+        SoundGroup group;
+        group.name = name;
+        json clips = entry;
+        if (entry.is_object()) {
+            clips = entry.value("clips", json());
+            const json orderValue = entry.value("order", json("random"));
+            const std::string order = orderValue.is_string() ? orderValue.get<std::string>() : "?";
+            if (order == "in_turn") {
+                group.order = ClipOrder::InTurn;
+            } else if (order != "random") {
+                Report("sound bank: " + at + ": unknown order \"" + order + "\" (random, in_turn)");
+                continue;
+            }
+            const json loop = entry.value("loop", json(false));
+            if (!loop.is_boolean()) {
+                Report("sound bank: " + at + ": \"loop\" must be true or false");
+                continue;
+            }
+            group.loop = loop.get<bool>();
+        }
+        if (!ReadVolume(entry, at, group.volume)) continue;
+        if (clips.is_string()) clips = json::array({clips});
+        if (!clips.is_array()) {
+            Report("sound bank: " + at + ": needs a clip name or a list of them");
+            continue;
+        }
+        for (const json& c : clips) {
+            SoundClip clip;
+            if (LoadClip(content, folder, c, at, clip)) group.clips.push_back(std::move(clip));
+        }
+        if (group.clips.empty()) {
+            Report("sound bank: " + at + " has no usable clip; left out");
+            continue;
+        }
+        groups_.emplace(name, std::move(group));
+    }
+}
+
+void SoundBank::ReadMusic(const json& doc, const ResourceLocator& content, const std::string& folder,
+                          const std::string& where) {
+    const json* music = Section(doc, "music", where);
+    if (!music) return;
+    for (const auto& [name, entry] : music->items()) {
+        const std::string at = where + ": music \"" + name + "\"";
+        MusicTrack track;
+        track.name = name;
+        if (!ReadVolume(entry, at, track.volume)) continue;
+        const json clip = entry.is_object() ? entry.value("clip", json()) : entry;
+        if (LoadClip(content, folder, clip, at, track.clip)) music_.emplace(name, std::move(track));
+    }
 }
 
 const SoundGroup* SoundBank::FindGroup(std::string_view name) const {

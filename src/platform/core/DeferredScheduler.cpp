@@ -68,7 +68,8 @@ void DeferredScheduler::Run(double time, double realTime) {
     for (auto& e : entries_)
         if (!e.dead && e.id < limit && e.due <= (e.realTime ? realTime : time)) due.push_back({e.due, e.id});
     std::sort(due.begin(), due.end());
-    for (auto [when, id] : due) {
+    for (const auto& entry : due) {
+        const Id id = entry.second;
         auto it = std::find_if(entries_.begin(), entries_.end(), [id](auto& e) { return e.id == id; });
         if (it == entries_.end() || it->dead) continue;  // killed by an earlier call of this pass
         it->dead = true;

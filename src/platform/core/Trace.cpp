@@ -9,6 +9,8 @@ Trace::~Trace() { Close(); }
 bool Trace::Open(const std::string& path) {
     Close();
     file_ = std::fopen(path.c_str(), "w");
+    path_ = path;
+    writeFailed_ = false;
     if (!file_) {
         Log::Error("Cannot write the trace file '" + path + "'");
         return false;
@@ -35,8 +37,11 @@ void Trace::Record(const std::string& kind, nlohmann::json fields) {
     for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
     if (file_) {
         std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        std::fprintf(file_, "%s\n", text.c_str());
-        std::fflush(file_);
+        const bool written = std::fprintf(file_, "%s\n", text.c_str()) >= 0 && std::fflush(file_) == 0;
+        if (!written && !writeFailed_) {
+            writeFailed_ = true;
+            Log::Error("Cannot write the trace file '" + path_ + "' any more");
+        }
     }
     if (keep_) events_.push_back(std::move(line));
 }

@@ -19,6 +19,10 @@ public:
     /// Opens (truncates) a trace file; false with an error logged when it cannot.
     bool Open(const std::string& path);
     void Close();
+    /// True while a trace file is open.
+    bool IsOpen() const { return file_ != nullptr; }
+    /// True when a line could not be written to the open file (a full disk); logged once.
+    bool WriteFailed() const { return writeFailed_; }
     /// Records one event of `kind` with extra fields; frame and time are stamped here.
     void Record(const std::string& kind, nlohmann::json fields = nlohmann::json::object());
     void SetClock(std::function<long()> frame, std::function<double()> time);
@@ -34,6 +38,8 @@ private:
     std::function<double()> time_;
     std::vector<nlohmann::json> events_;
     bool keep_ = false;
+    bool writeFailed_ = false;
+    std::string path_;
 };
 
 }  // namespace sea

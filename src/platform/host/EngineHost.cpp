@@ -104,6 +104,10 @@ bool EngineHost::Boot() {
     if (booted_) return true;
     booted_ = true;
     Engine& e = *engine_;
+    if (!options_.tracePath.empty() && !e.GetTrace().IsOpen()) {
+        Log::Error("The trace file '" + options_.tracePath + "' cannot be written; nothing is run");
+        return false;
+    }
     if (!content_->IsFolder("scenes")) {
         Log::Error("The content root '" + options_.contentRoot + "' has no scenes folder");
         return false;

@@ -51,7 +51,8 @@ public:
     /// Adds work that runs once the engine and services exist and the types are registered
     /// (the UI, input and game modules hook themselves in here before Boot).
     static void AddBootHook(std::function<void(EngineHost&)> hook);
-    /// Registers types and starts the systems; false (logged) when the content root is unusable.
+    /// Registers types and starts the systems; false (logged) when the content root is unusable
+    /// or the trace file asked for cannot be written.
     bool Boot();
     /// Loads the first scene now (by name, or the first of the build list when empty).
     bool LoadFirstScene(const std::string& name);

@@ -1,11 +1,11 @@
 #include "platform/input/ReplayScript.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/scene/SceneLoader.h"
+#include "platform/reflect/JsonReader.h"
+#include "platform/services/ReadRegularFile.h"
 
 namespace sea {
 
@@ -25,8 +25,9 @@ bool ReadPoint(const json& j, ReplayPoint& out, std::string& why) {
     }
     if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
         const double x = j[0].get<double>(), y = j[1].get<double>();
-        if (!std::isfinite(x) || !std::isfinite(y)) {
-            why = "a position that is not finite";
+        constexpr double kFar = 1e6;  // far outside any screen, and exact as a float
+        if (!(std::fabs(x) <= kFar) || !(std::fabs(y) <= kFar)) {
+            why = "a position beyond 1000000 pixels";
             return false;
         }
         out.isPath = false;
@@ -60,8 +61,8 @@ bool ReadDrag(const json& j, ReplayStep& step, std::string& why) {
         return false;
     }
     const json& s = j["seconds"];
-    if (!s.is_number() || !std::isfinite(s.get<double>()) || s.get<double>() < 0) {
-        why = "drag: seconds must be a number of at least 0";
+    if (!s.is_number() || !(s.get<double>() >= 0) || s.get<double>() > ReplayScript::kMaxSeconds) {
+        why = "drag: seconds must be a number from 0 to " + std::to_string(int(ReplayScript::kMaxSeconds));
         return false;
     }
     step.seconds = s.get<float>();
@@ -97,9 +98,13 @@ bool ReadLine(const json& j, ReplayStep& step, std::string& why) {
         }
         found = a;
     }
-    if (!j.contains("at") || !j["at"].is_number() || !std::isfinite(j["at"].get<double>()) ||
-        j["at"].get<double>() < 0) {
+    if (!j.contains("at") || !j["at"].is_number() || !(j["at"].get<double>() >= 0)) {
         why = "needs \"at\": a game time in seconds, at least 0";
+        return false;
+    }
+    if (j["at"].get<double>() > ReplayScript::kMaxSeconds) {
+        why = "\"at\" is beyond the longest run, " + std::to_string(int(ReplayScript::kMaxSeconds)) +
+              " s (24 hours) of game time";
         return false;
     }
     if (!found) {
@@ -143,16 +148,18 @@ bool ReplayScript::Parse(const std::string& text, const std::string& source, Rep
     while (std::getline(in, line)) {
         ++number;
         if (Blank(line)) continue;
-        auto fail = [&](const std::string& why) {
-            errors.push_back(source + " line " + std::to_string(number) + ": " + why);
+        auto fail = [&](const std::string& why, int column = 0) {
+            errors.push_back(source + " line " + std::to_string(number) +
+                             (column > 0 ? ", column " + std::to_string(column) : "") + ": " + why);
             ok = false;
         };
         json j;
-        std::string why;
-        if (!SceneLoader::ParseJson(line, j, why, 8)) {
-            fail(why);
+        JsonError error;
+        if (!JsonReader::Parse(line, JsonLimits::ReplayLine(), j, error)) {
+            fail(error.reason, error.column);
             continue;
         }
+        std::string why;
         ReplayStep step;
         step.line = number;
         if (!ReadLine(j, step, why)) {
@@ -172,14 +179,13 @@ bool ReplayScript::Parse(const std::string& text, const std::string& source, Rep
 }
 
 bool ReplayScript::Load(const std::string& path, ReplayScript& out, std::vector<std::string>& errors) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        errors.push_back("The replay file '" + path + "' cannot be read");
+    std::string why;
+    auto text = ReadRegularFile(path, kMaxFileBytes, why);
+    if (!text) {
+        errors.push_back("The replay file '" + path + "' cannot be read: it " + (why == "not found" ? "is not found" : why));
         return false;
     }
-    std::ostringstream text;
-    text << f.rdbuf();
-    return Parse(text.str(), path, out, errors);
+    return Parse(*text, path, out, errors);
 }
 
 }  // namespace sea

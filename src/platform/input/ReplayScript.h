@@ -5,7 +5,9 @@
 //   {"at": 2.5, "release": [700, 380]}
 //   {"at": 3.0, "drag": {"from": "Canvas/Bucket", "to": [900, 500], "seconds": 0.6}}
 //   {"at": 9.0, "key": "Escape"}
-// Blank lines are skipped. Times may not go backwards.
+// Blank lines are skipped. Times may not go backwards. Limits: a file of at most kMaxFileBytes,
+// lines as JsonLimits::ReplayLine(), times and drag lengths up to kMaxSeconds.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,11 @@ namespace sea {
 
 class ReplayScript {
 public:
+    /// The largest replay file read.
+    static constexpr size_t kMaxFileBytes = 16u << 20;
+    /// The latest step time and the longest drag: 24 hours of game time, so that a headless run ends.
+    static constexpr double kMaxSeconds = 24 * 3600.0;
+
     /// Parses the text; every malformed line adds an error "<source> line N: reason" and makes
     /// the result false (the steps of a failed parse are not to be played).
     static bool Parse(const std::string& text, const std::string& source, ReplayScript& out,

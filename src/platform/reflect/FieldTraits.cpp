@@ -9,11 +9,10 @@ bool ReadFloats(const json& j, float* out, int min, int max, std::string& why) {
         return false;
     }
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) {
-            why = "expected numbers";
+        if (!ReadFiniteNumber(j[i], out[i], why)) {
+            why = "item " + std::to_string(i) + ": " + why;
             return false;
         }
-        out[i] = j[i].get<float>();
     }
     return true;
 }

@@ -3,6 +3,9 @@
 // when a subtree is copied. Specialise FieldTraits<T> for new value types; structs with a
 // `template <class V> void Reflect(V& v)` member (calling v("name", member) per field) and
 // enums with an EnumNames<E> specialisation work without one.
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -54,31 +57,83 @@ template <>
 struct FieldTraits<bool> {
     static bool Read(const json& j, bool& out, RefResolver&, std::string& why) {
         if (j.is_boolean()) { out = j.get<bool>(); return true; }
-        if (j.is_number_integer()) { out = j.get<int>() != 0; return true; }
+        if (j.is_number_integer()) { out = j != 0; return true; }
         why = "expected true or false";
         return false;
     }
     static json Write(const bool& v) { return v; }
 };
 
+/// A whole number of type T from any JSON number: false with `why` set when it is not a number,
+/// has a fraction, or lies outside T's range (never narrowed, never converted with overflow).
+template <class T>
+bool ReadWholeNumber(const json& j, T& out, std::string& why) {
+    static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>);
+    using Limits = std::numeric_limits<T>;
+    auto outside = [&] {
+        why = "the number " + j.dump() + " is outside " + std::to_string(Limits::min()) + ".." +
+              std::to_string(Limits::max());
+        return false;
+    };
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<uint64_t>();
+        if (v > uint64_t(Limits::max())) return outside();
+        out = T(v);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        const auto v = j.get<int64_t>();
+        if constexpr (std::is_signed_v<T>) {
+            if (v < int64_t(Limits::min()) || v > int64_t(Limits::max())) return outside();
+        } else {
+            if (v < 0 || uint64_t(v) > uint64_t(Limits::max())) return outside();
+        }
+        out = T(v);
+        return true;
+    }
+    if (j.is_number_float()) {
+        const double v = j.get<double>();
+        if (!std::isfinite(v) || std::trunc(v) != v) {
+            why = "expected a whole number, not " + j.dump();
+            return false;
+        }
+        // min is 0 or a power of two and exact in a double; max + 1 is a power of two.
+        const double lowest = double(Limits::min());
+        const double above = std::ldexp(1.0, Limits::digits);
+        if (v < lowest || v >= above) return outside();
+        out = T(v);
+        return true;
+    }
+    why = "expected a whole number";
+    return false;
+}
+
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-    static bool Read(const json& j, T& out, RefResolver&, std::string& why) {
-        if (j.is_number_integer()) { out = j.get<T>(); return true; }
-        if (j.is_number_float() && j.get<double>() == double(T(j.get<double>()))) { out = T(j.get<double>()); return true; }
-        why = "expected a whole number";
-        return false;
-    }
+    static bool Read(const json& j, T& out, RefResolver&, std::string& why) { return ReadWholeNumber(j, out, why); }
     static json Write(const T& v) { return v; }
 };
 
+/// A finite number that fits T; false with `why` set otherwise.
 template <class T>
-struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static bool Read(const json& j, T& out, RefResolver&, std::string& why) {
-        if (j.is_number()) { out = j.get<T>(); return true; }
+bool ReadFiniteNumber(const json& j, T& out, std::string& why) {
+    static_assert(std::is_floating_point_v<T>);
+    if (!j.is_number()) {
         why = "expected a number";
         return false;
     }
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<T>::max())) {
+        why = "the number " + j.dump() + " is out of range";
+        return false;
+    }
+    out = T(v);
+    return true;
+}
+
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static bool Read(const json& j, T& out, RefResolver&, std::string& why) { return ReadFiniteNumber(j, out, why); }
     static json Write(const T& v) { return v; }
 };
 
@@ -95,7 +150,20 @@ struct FieldTraits<std::string> {
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool Read(const json& j, E& out, RefResolver&, std::string& why) {
-        if (j.is_number_integer()) { out = E(j.get<int>()); return true; }
+        if (j.is_number_integer()) {
+            std::underlying_type_t<E> v{};
+            if (!ReadWholeNumber(j, v, why)) return false;
+            if constexpr (HasEnumNames<E>::value) {
+                bool known = false;
+                for (auto& entry : EnumNames<E>::entries) known = known || entry.second == E(v);
+                if (!known) {
+                    why = "unknown value " + std::to_string(v);
+                    return false;
+                }
+            }
+            out = E(v);
+            return true;
+        }
         if constexpr (HasEnumNames<E>::value) {
             if (j.is_string()) {
                 for (auto& [name, value] : EnumNames<E>::entries)
@@ -312,5 +380,36 @@ struct FieldTraits<S> {
         return j;
     }
 };
+
+// ---- reading values outside scene data ----
+
+/// Reads a JSON value into `out` with the checks of scene fields (whole numbers in range, finite
+/// numbers, texts, lists, enums by name, reflected structs); false with `why` set, `out` untouched
+/// for scalars. References to nodes are refused (there is no scene).
+template <class T>
+bool ReadJsonValue(const json& j, T& out, std::string& why) {
+    NoRefs none;
+    return FieldTraits<T>::Read(j, out, none, why);
+}
+
+/// Reads `object[key]` with ReadJsonValue. A missing key leaves `out` as it is and is fine unless
+/// `required`; `why` names the key. False when `object` is not an object.
+template <class T>
+bool ReadJsonKey(const json& object, std::string_view key, T& out, std::string& why, bool required = false) {
+    if (!object.is_object()) {
+        why = "expected an object";
+        return false;
+    }
+    auto it = object.find(key);
+    if (it == object.end()) {
+        if (required) why = "\"" + std::string(key) + "\" is missing";
+        return !required;
+    }
+    if (!ReadJsonValue(*it, out, why)) {
+        why = "\"" + std::string(key) + "\": " + why;
+        return false;
+    }
+    return true;
+}
 
 }  // namespace sea

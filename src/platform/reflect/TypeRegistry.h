@@ -28,6 +28,9 @@ struct FieldInfo {
     std::function<json(const Component&)> write;
     /// Copies the value from one component to another of the same type, remapping references.
     std::function<void(const Component& from, Component& to, const RefRemap&)> copy;
+    /// The field holds template paths (a text or a list of texts) that code instances; checked
+    /// by the content check.
+    bool namesTemplate = false;
 };
 
 struct MethodInfo {
@@ -84,6 +87,13 @@ public:
             RemapRefs(dst, m);
         };
         info_.fields_.push_back(std::move(f));
+        return *this;
+    }
+
+    /// Marks the field registered last as holding template paths ("Particle/Star"), so that the
+    /// content check finds a template named there that is missing or broken.
+    TypeBuilder& NamesTemplate() {
+        info_.fields_.back().namesTemplate = true;
         return *this;
     }
 

@@ -59,27 +59,10 @@ struct SceneLoader::PendingFields {
 SceneLoader::SceneLoader(const ResourceLocator& content) : content_(content) {}
 
 bool SceneLoader::ParseJson(const std::string& text, json& out, std::string& why, int maxDepth) {
-    bool tooDeep = false;
-    json::parser_callback_t cb = [&](int depth, json::parse_event_t event, json&) {
-        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-            depth >= maxDepth) {
-            tooDeep = true;
-            return false;
-        }
-        return !tooDeep;
-    };
-    try {
-        out = json::parse(text, cb, true, true);
-    } catch (const json::parse_error& e) {
-        why = std::string("malformed JSON: ") + e.what();
-        return false;
-    }
-    if (tooDeep) {
-        why = "JSON nested deeper than " + std::to_string(maxDepth) + " levels";
-        out = nullptr;
-        return false;
-    }
-    return true;
+    JsonError error;
+    if (JsonReader::Parse(text, {JsonLimits::Scene().maxBytes, maxDepth}, out, error)) return true;
+    why = error.ToString();
+    return false;
 }
 
 bool SceneLoader::ReadDocument(const std::string& resourcePath, json& out, LoadErrors& errors) {
@@ -88,14 +71,9 @@ bool SceneLoader::ReadDocument(const std::string& resourcePath, json& out, LoadE
         out = it->second;
         return true;
     }
-    std::optional<std::string> text = content_.ReadText(resourcePath);
-    if (!text) {
-        errors.push_back({resourcePath, "", "", "", "cannot read the file"});
-        return false;
-    }
-    std::string why;
-    if (!ParseJson(*text, out, why)) {
-        errors.push_back({resourcePath, "", "", "", why});
+    JsonError error;
+    if (!content_.ReadJson(resourcePath, JsonLimits::Scene(), out, error)) {
+        errors.push_back({resourcePath, "", "", "", error.line > 0 ? error.ToString() : "cannot read the file: " + error.reason});
         return false;
     }
     if (!out.is_object() || !out.contains("nodes") || !out["nodes"].is_array()) {
@@ -125,19 +103,48 @@ std::unique_ptr<Scene> SceneLoader::BuildScene(const std::string& file, const js
     doc.file = file;
     std::vector<PendingFields> pending;
     std::vector<std::unique_ptr<Node>> roots;
-    for (auto& n : j["nodes"]) {
-        auto node = BuildNode(n, doc, "", pending, errors, 0);
-        if (!node) continue;
-        doc.roots.push_back({node->Name(), node.get()});
-        roots.push_back(std::move(node));
+    try {
+        for (auto& n : j["nodes"]) {
+            auto node = BuildNode(n, doc, "", pending, errors, 0);
+            if (!node) continue;
+            doc.roots.push_back({node->Name(), node.get()});
+            roots.push_back(std::move(node));
+        }
+        SetFields(pending, errors);
+    } catch (const std::exception& e) {
+        // Every reader checks types and ranges; this keeps an overlooked one from ending the game.
+        ResetNesting();
+        errors.push_back({file, "", "", "", std::string("unreadable scene data: ") + e.what()});
     }
-    SetFields(pending, errors);
     if (errors.size() != before) return nullptr;
     for (auto& r : roots) scene->AdoptRoot(std::move(r));
     return scene;
 }
 
 std::unique_ptr<Node> SceneLoader::BuildTemplate(const std::string& path, LoadErrors& errors) {
+    if (!templateStack_.empty()) return BuildNestedTemplate(path, errors);
+    try {
+        return BuildNestedTemplate(path, errors);
+    } catch (const std::exception& e) {
+        // As in BuildScene: the last guard against an overlooked reader.
+        ResetNesting();
+        errors.push_back({"templates/" + path + ".json", "", "", "", std::string("unreadable scene data: ") + e.what()});
+        return nullptr;
+    }
+}
+
+void SceneLoader::ResetNesting() {
+    templateStack_.clear();
+    outerDepth_ = 0;
+}
+
+std::string SceneLoader::TemplateChain(const std::string& next) const {
+    std::string chain;
+    for (const std::string& t : templateStack_) chain += t + " -> ";
+    return chain + next;
+}
+
+std::unique_ptr<Node> SceneLoader::BuildNestedTemplate(const std::string& path, LoadErrors& errors) {
     const std::string file = "templates/" + path + ".json";
     std::string why;
     if (!ResourcePath::Validate(path, why)) {
@@ -145,7 +152,13 @@ std::unique_ptr<Node> SceneLoader::BuildTemplate(const std::string& path, LoadEr
         return nullptr;
     }
     if (std::find(templateStack_.begin(), templateStack_.end(), path) != templateStack_.end()) {
-        errors.push_back({file, "", "", "", "the template contains itself"});
+        errors.push_back({file, "", "", "", "the template contains itself: " + TemplateChain(path)});
+        return nullptr;
+    }
+    if (int(templateStack_.size()) >= kMaxTemplateChain) {
+        errors.push_back({file, "", "", "",
+                          "templates instanced more than " + std::to_string(kMaxTemplateChain) +
+                              " deep: " + TemplateChain(path)});
         return nullptr;
     }
     json j;
@@ -200,8 +213,11 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const json& j, Document& doc, const
         errors.push_back({doc.file, parentPath, "", "", "a node must be an object"});
         return nullptr;
     }
-    if (depth > 48) {
-        errors.push_back({doc.file, parentPath, "", "", "nodes nested too deeply"});
+    // The nesting counts across template files: a template's nodes sit below its instance.
+    if (outerDepth_ + depth > kMaxNodeDepth) {
+        errors.push_back({doc.file, parentPath, "", "",
+                          "nodes nested more than " + std::to_string(kMaxNodeDepth) + " deep" +
+                              (templateStack_.empty() ? "" : " (through " + TemplateChain("") + "here)")});
         return nullptr;
     }
     std::unique_ptr<Node> node;
@@ -212,7 +228,10 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const json& j, Document& doc, const
             return nullptr;
         }
         LoadErrors inner;
-        node = BuildTemplate(j["template"].get<std::string>(), inner);
+        const int outer = outerDepth_;
+        outerDepth_ += depth + 1;
+        node = BuildNestedTemplate(j["template"].get<std::string>(), inner);
+        outerDepth_ = outer;
         const std::string here = parentPath.empty() ? "" : parentPath;
         for (auto& e : inner) {
             LoadError located = e;
@@ -266,8 +285,8 @@ void SceneLoader::ApplyNodeKeys(Node& node, const json& j, Document& doc, bool i
             int layer = Layers::NameToLayer(l.get<std::string>());
             if (layer < 0) err("layer", "unknown layer '" + l.get<std::string>() + "'");
             else node.SetLayer(layer);
-        } else if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32) {
-            node.SetLayer(l.get<int>());
+        } else if (int layer = -1; l.is_number_integer() && ReadValue(l, layer, why) && layer >= 0 && layer < 32) {
+            node.SetLayer(layer);
         } else {
             err("layer", "expected a layer name or 0..31");
         }
@@ -316,9 +335,15 @@ void SceneLoader::ApplyNodeKeys(Node& node, const json& j, Document& doc, bool i
     }
     if (j.contains("scale")) {
         Vec3 s = node.LocalScale();
-        if (j["scale"].is_number()) s = Vec3::One() * j["scale"].get<float>();
-        else if (!ReadValue(j["scale"], s, why)) err("scale", why);
-        node.SetLocalScale(s);
+        float uniform = 1;
+        if (j["scale"].is_number()) {
+            if (ReadValue(j["scale"], uniform, why)) node.SetLocalScale(Vec3::One() * uniform);
+            else err("scale", why);
+        } else if (ReadValue(j["scale"], s, why)) {
+            node.SetLocalScale(s);
+        } else {
+            err("scale", why);
+        }
     }
     if (j.contains("components")) {
         if (!j["components"].is_array()) err("components", "expected a list");
@@ -414,8 +439,13 @@ void SceneLoader::SetFields(std::vector<PendingFields>& pending, LoadErrors& err
             const FieldInfo* f = info->FindField(it.key());
             if (!f) continue;  // reported already
             std::string why;
-            if (!f->read(*p.component, *it, *p.doc, why))
-                errors.push_back({p.doc->file, p.nodePath, p.type, it.key(), why});
+            bool ok = false;
+            try {
+                ok = f->read(*p.component, *it, *p.doc, why);
+            } catch (const std::exception& e) {
+                why = std::string("unreadable value: ") + e.what();
+            }
+            if (!ok) errors.push_back({p.doc->file, p.nodePath, p.type, it.key(), why});
         }
     }
     pending.clear();

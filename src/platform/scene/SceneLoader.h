@@ -17,6 +17,8 @@
 // References are node paths from a root of the same document ("Canvas/Panel/Button") or
 // "#id"; a reference to a component is {"path": ..., "type": ...}. Inside a template, paths
 // start at the template's root name.
+// Limits: files as JsonLimits::Scene(); nodes nested at most kMaxNodeDepth deep counting through
+// template instances, and at most kMaxTemplateChain templates instancing one another.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -45,8 +47,14 @@ public:
     /// Forgets parsed templates (after content changes).
     void ClearCache() { cache_.clear(); }
 
-    /// Parses text with a nesting limit; false with `why` set on malformed or too deep input.
+    /// Parses text through JsonReader with the scene file cap and `maxDepth`; false with `why`
+    /// set ("line L, column C: reason"). Kept for older callers: new code calls JsonReader.
     static bool ParseJson(const std::string& text, nlohmann::json& out, std::string& why, int maxDepth = 64);
+
+    /// The deepest nesting of nodes, counted across template instances.
+    static constexpr int kMaxNodeDepth = 64;
+    /// The longest chain of templates instancing templates.
+    static constexpr int kMaxTemplateChain = 16;
 
 private:
     struct Document;
@@ -60,10 +68,15 @@ private:
     void ApplyComponents(Node& node, const std::string& path, const nlohmann::json& list, Document& doc,
                          bool mergeExisting, std::vector<PendingFields>& pending, LoadErrors& errors);
     void SetFields(std::vector<PendingFields>& pending, LoadErrors& errors);
+    std::unique_ptr<Node> BuildNestedTemplate(const std::string& path, LoadErrors& errors);
+    /// "A -> B -> next": the templates being built, for messages.
+    std::string TemplateChain(const std::string& next) const;
+    void ResetNesting();
 
     const ResourceLocator& content_;
     std::unordered_map<std::string, nlohmann::json> cache_;
-    std::vector<std::string> templateStack_;  // to refuse a template that contains itself
+    std::vector<std::string> templateStack_;  // the chain being built: refuses loops and long chains
+    int outerDepth_ = 0;                      // node depth of the instance being built, across files
 };
 
 }  // namespace sea

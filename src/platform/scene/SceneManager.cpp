@@ -23,15 +23,10 @@ SceneManager& SceneManager::Get() { return *g_manager; }
 SceneManager* SceneManager::TryGet() { return g_manager; }
 
 bool SceneManager::ReadBuildList() {
-    std::optional<std::string> text = loader_.Content().ReadText("scenes/build.json");
-    if (!text) {
-        Log::Error("scenes/build.json: cannot read the build list");
-        return false;
-    }
     nlohmann::json j;
-    std::string why;
-    if (!SceneLoader::ParseJson(*text, j, why)) {
-        Log::Error("scenes/build.json: " + why);
+    JsonError error;
+    if (!loader_.Content().ReadJson("scenes/build.json", JsonLimits::BuildList(), j, error)) {
+        Log::Error("scenes/build.json: " + (error.line > 0 ? error.ToString() : "cannot read the build list: " + error.reason));
         return false;
     }
     if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {

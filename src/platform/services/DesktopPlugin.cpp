@@ -49,6 +49,11 @@ DesktopPluginOverlay::Action DesktopPlugin::Guarded(void (DesktopPlugin::*fn)())
     };
 }
 
+void DesktopPlugin::Show(DesktopPluginOverlay::Slot slot, DesktopPluginOverlay::ViewSpec spec) {
+    spec.catchesPointer = config_.visible;
+    overlay_.Show(slot, spec);
+}
+
 void DesktopPlugin::Update(double realTime) {
     // Timers may add timers: run the due ones of this moment only, in the order they were set.
     std::vector<Timer> due;
@@ -61,14 +66,14 @@ void DesktopPlugin::Update(double realTime) {
         }
     }
     for (Timer& t : due) t.run();
-    if (rewardShowing_ && config_.visible) {
+    if (rewardShowing_ && config_.drawViews) {
         const double left = config_.rewardVideoSeconds - (realTime - rewardStarted_);
         if (left > 0) {
             overlay_.SetBody(Slot::Reward, Say("视频播放中… ", "The video is playing… ") +
                                                std::to_string(int(std::ceil(left))));
         } else {
             overlay_.SetBody(Slot::Reward, Say("看完了！可以领取奖励。", "Watched! The reward is yours."));
-            overlay_.SetButtonActive(Slot::Reward, 1, true);
+            if (config_.visible) overlay_.SetButtonActive(Slot::Reward, 1, true);
         }
     }
 }
@@ -184,13 +189,13 @@ void DesktopPlugin::ShowOpen() {
     }
     openShowing_ = true;
     Answer("onOpenSuccess");
-    if (config_.visible) {
+    if (config_.drawViews) {
         DesktopPluginOverlay::ViewSpec v;
         v.title = Say("开屏广告", "Open ad");
         v.body = Say("（插件的开屏广告）", "(the plugin's opening ad)");
         v.rgb = 0xF2624B;
         v.buttons = {{Say("跳过", "Skip"), Guarded(&DesktopPlugin::SkipOpenAd)}};
-        overlay_.Show(Slot::Splash, v);
+        Show(Slot::Splash, v);
     }
     After(config_.openAdSeconds, [this] { EndOpen(); });
 }
@@ -210,14 +215,14 @@ void DesktopPlugin::EndOpen() {
 
 void DesktopPlugin::ShowBanner() {
     bannerShowing_ = true;
-    if (config_.visible) {
+    if (config_.drawViews) {
         DesktopPluginOverlay::ViewSpec v;
         v.shape = Shape::BottomStrip;
         v.title = Say("横幅广告", "Banner ad");
         v.heightPixels = BannerHeightPixels();
         v.rgb = 0x6C5CE7;
         v.buttons = {{"X", Guarded(&DesktopPlugin::CloseBanner)}};
-        overlay_.Show(Slot::Banner, v);
+        Show(Slot::Banner, v);
     }
     Answer("getBannerHeight", std::to_string(BannerHeightPixels()));
 }
@@ -252,16 +257,15 @@ void DesktopPlugin::ShowInterstitial(const std::string& kind) {
     }
     interLoaded_ = false;
     interShowing_ = true;
-    if (config_.visible) {
+    if (config_.drawViews) {
         DesktopPluginOverlay::ViewSpec v;
         v.title = Say("插页广告", "Interstitial ad");
         v.body = Say("（插件的插页广告）", "(the plugin's full-screen ad)");
         v.rgb = 0x00A884;
         v.buttons = {{Say("关闭", "Close"), Guarded(&DesktopPlugin::CloseInterstitial)}};
-        overlay_.Show(Slot::Interstitial, v);
-    } else {
-        After(config_.interstitialSeconds, [this] { CloseInterstitial(); });
+        Show(Slot::Interstitial, v);
     }
+    if (!config_.visible) After(config_.interstitialSeconds, [this] { CloseInterstitial(); });
 }
 
 void DesktopPlugin::CloseInterstitial() {
@@ -294,7 +298,7 @@ void DesktopPlugin::ShowReward() {
     rewardShowing_ = true;
     rewardStarted_ = Now();
     const long generation = ++rewardGeneration_;
-    if (config_.visible) {
+    if (config_.drawViews) {
         DesktopPluginOverlay::ViewSpec v;
         v.title = Say("激励视频", "Rewarded video");
         v.body = Say("视频播放中…", "The video is playing…");
@@ -307,9 +311,10 @@ void DesktopPlugin::ShowReward() {
                      {Say("领取奖励", "Get the reward"), [this, alive] {
                           if (!alive.expired()) EndRewardVideo(true);
                       }}};
-        overlay_.Show(Slot::Reward, v);
+        Show(Slot::Reward, v);
         overlay_.SetButtonActive(Slot::Reward, 1, false);  // offered once the video has run
-    } else {
+    }
+    if (!config_.visible) {
         After(config_.rewardVideoSeconds, [this, generation] {
             if (rewardShowing_ && generation == rewardGeneration_)
                 EndRewardVideo(config_.rewardOutcome == DesktopPluginConfig::RewardOutcome::Finish);
@@ -330,14 +335,14 @@ void DesktopPlugin::EndRewardVideo(bool watched) {
 void DesktopPlugin::ShowNative() {
     if (!config_.nativeFill) return;
     nativeShowing_ = true;
-    if (config_.visible) {
+    if (config_.drawViews) {
         DesktopPluginOverlay::ViewSpec v;
         v.shape = Shape::Card;
         v.title = Say("原生广告", "Native ad");
         v.body = Say("（插件的原生广告）", "(the plugin's native ad)");
         v.rgb = 0x2D9CDB;
         v.buttons = {{"X", Guarded(&DesktopPlugin::CloseNativeAd)}};
-        overlay_.Show(Slot::Native, v);
+        Show(Slot::Native, v);
     }
     Answer("onNativeSuccess");
 }

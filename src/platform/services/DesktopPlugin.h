@@ -16,7 +16,8 @@
 // plus the start-up answers (SetCountry, SetHuaWeiPara, SetAppList, SetAdvertId, the login answer) and
 // placeholder dialogs for exit, privacy, anti-addiction and rating. Links from outside (store pages,
 // downloads) are logged and never opened. Windowed, the simulated views are drawn over the game and
-// wait for the person at the window; headless, nothing is drawn and every view ends by itself.
+// wait for the person at the window; headless, every view ends by itself (drawn, without taking the
+// pointer, when the run keeps pictures).
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,6 +76,8 @@ class DesktopPlugin : public NativePlugin {
     void Answer(const std::string& method, const std::string& arg = "");
     /// Wraps an overlay action so that it does nothing once this plugin is gone.
     DesktopPluginOverlay::Action Guarded(void (DesktopPlugin::*fn)());
+    /// Draws a view; it takes the pointer only when a person is there.
+    void Show(DesktopPluginOverlay::Slot slot, DesktopPluginOverlay::ViewSpec spec);
     bool Chinese() const { return language_ == "cn"; }
     std::string Say(const char* zh, const char* en) const { return Chinese() ? zh : en; }
 

@@ -2,9 +2,10 @@
 
 namespace sea {
 
-DesktopPluginConfig DesktopPluginConfig::ForChannel(std::string_view channel, bool visible) {
+DesktopPluginConfig DesktopPluginConfig::ForChannel(std::string_view channel, bool visible, bool drawn) {
     DesktopPluginConfig c;
     c.visible = visible;
+    c.drawViews = visible || drawn;
     c.domestic = channel == "Honor" || channel == "Oppo" || channel == "Vivo";
     if (c.domestic) {
         c.country = "CN";

@@ -19,9 +19,12 @@ struct DesktopPluginConfig {
     /// The node that receives SetAdvertId.
     std::string advertIdNode = "Canvas_Start_Honor_overseas";
 
-    /// Draw the simulated ads over the game and let the person at the window decide; otherwise
-    /// draw nothing and answer by itself.
+    /// A person is at the window: the simulated ads are drawn, take the pointer and wait for them
+    /// (a video for its buttons, an interstitial for its close box). Otherwise every ad ends by itself.
     bool visible = false;
+    /// Draw the simulated ads even with nobody there (headless runs that keep a picture); they then
+    /// let the pointer through, so scripted input plays as it would without them.
+    bool drawViews = false;
     /// The store build is domestic: SetHuaWeiPara carries the package alone, not "code|package".
     bool domestic = false;
 
@@ -56,8 +59,9 @@ struct DesktopPluginConfig {
     /// Real seconds an interstitial stays when nobody closes it (headless).
     double interstitialSeconds = 2;
 
-    /// The stand-in of a store build: domestic for "Honor", "Oppo" and "Vivo".
-    static DesktopPluginConfig ForChannel(std::string_view channel, bool visible);
+    /// The stand-in of a store build: domestic for "Honor", "Oppo" and "Vivo"; `visible` for a
+    /// person at a window, `drawn` for a headless run that draws its frames.
+    static DesktopPluginConfig ForChannel(std::string_view channel, bool visible, bool drawn = false);
 };
 
 }  // namespace sea

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Text.h"
@@ -90,6 +91,11 @@ void DesktopPluginOverlay::Show(Slot slot, const ViewSpec& spec) {
     Node* view = root->CreateChild(kNames[size_t(slot)]);
     view->EnsureRect();
     Build(*view, spec);
+    if (!spec.catchesPointer) {
+        auto* group = view->AddComponent<CanvasGroup>();
+        group->SetBlocksRaycasts(false);
+        group->SetInteractable(false);
+    }
     views_[size_t(slot)] = view;
     // Later slots lie over earlier ones (a dialog over an ad, an ad over the banner).
     for (const Ref<Node>& v : views_)

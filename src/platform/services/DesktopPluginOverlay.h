@@ -36,8 +36,10 @@ class DesktopPluginOverlay {
         std::vector<ButtonSpec> buttons;
         /// BottomStrip: the strip's height in screen pixels.
         int heightPixels = 0;
-        /// The colour of the view's face, "#RRGGBB".
+        /// The colour of the view's face, 0xRRGGBB.
         unsigned rgb = 0x3FA9F5;
+        /// The view takes the pointer where it lies (else it is only drawn).
+        bool catchesPointer = true;
     };
 
     /// The sorting order of the overlay canvas: above every canvas of the game.

@@ -111,6 +111,7 @@ HttpRequestId HttpClient::Send(HttpRequest request, Handle owner, HttpCallback c
         state_->ready.push_back(id);
         return id;
     };
+    if (request.url.empty()) return fail("no address (no server is configured)");
     if (!Url::HasScheme(request.url, {"http", "https"}))
         return fail("only http and https addresses are fetched");
     for (const std::string& h : request.headers)
@@ -134,6 +135,7 @@ HttpRequestId HttpClient::Send(HttpRequest request, Handle owner, HttpCallback c
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(o.maxBytes));
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!o.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, o.caFile.c_str());
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");  // the cap counts decoded bytes
     curl_easy_setopt(e, CURLOPT_USERAGENT, "seaside");
     std::string noProxy = NoProxyList();
@@ -193,6 +195,10 @@ void HttpClient::CancelAll() {
 
 size_t HttpClient::PendingCount() const {
     return state_->transfers.size();
+}
+
+bool HttpClient::IsPending(HttpRequestId id) const {
+    return state_->transfers.count(id) != 0;
 }
 
 void HttpClient::Complete(Transfer& t, int code) {

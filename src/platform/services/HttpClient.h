@@ -57,6 +57,8 @@ class HttpClient {
     void Poll();
     /// Requests started and not yet delivered, cancelled or dropped.
     size_t PendingCount() const;
+    /// True while that request is started and not yet delivered, cancelled or dropped.
+    bool IsPending(HttpRequestId id) const;
 
     /// application/x-www-form-urlencoded: letters, digits and "*-._" kept, space as "+",
     /// every other byte as %XX (upper-case hex).

@@ -15,11 +15,14 @@ struct HttpOptions {
     long totalTimeoutMs = 30'000;    ///< for the whole transfer, redirects included
     size_t maxBytes = 8u << 20;      ///< body size past which the transfer is aborted
     long maxRedirects = 5;           ///< redirects followed (http and https only)
+    /// A PEM file of certificates to trust instead of the system's (a test's own certificate);
+    /// empty: the system's. Verification itself is never turned off.
+    std::string caFile;
 
     /// Limits for text requests (JSON answers).
     static HttpOptions ForText() { return {}; }
     /// Limits for picture downloads: more time and room.
-    static HttpOptions ForDownload() { return {10'000, 60'000, 16u << 20, 5}; }
+    static HttpOptions ForDownload() { return {10'000, 60'000, 16u << 20, 5, {}}; }
 };
 
 /// The methods the game needs: plain fetches and form posts.

@@ -1,10 +1,10 @@
 #include "platform/services/ResourceLocator.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/services/ReadRegularFile.h"
 #include "platform/services/ResourcePath.h"
 
 namespace sea {
@@ -64,29 +64,9 @@ bool ResourceLocator::IsFolder(std::string_view path) const {
 std::optional<std::string> ResourceLocator::ReadBytes(std::string_view path, size_t maxBytes) const {
     auto full = Resolve(path);
     if (!full) return std::nullopt;
-    std::error_code ec;
-    if (!fs::is_regular_file(*full, ec)) {
-        Log::Error("resource '" + std::string(path) + "' not found in " + root_.string());
-        return std::nullopt;
-    }
-    auto size = fs::file_size(*full, ec);
-    if (ec || size > maxBytes) {
-        Log::Error("resource '" + std::string(path) + "' is larger than " + std::to_string(maxBytes) +
-                   " bytes");
-        return std::nullopt;
-    }
-    std::ifstream in(*full, std::ios::binary);
-    std::string bytes(size_t(size), '\0');
-    in.read(bytes.data(), std::streamsize(size));
-    if (!in || in.gcount() != std::streamsize(size)) {
-        Log::Error("resource '" + std::string(path) + "' could not be read");
-        return std::nullopt;
-    }
-    // A file that grew since its size was taken is refused rather than cut short.
-    if (in.peek() != std::ifstream::traits_type::eof()) {
-        Log::Error("resource '" + std::string(path) + "' changed while it was read");
-        return std::nullopt;
-    }
+    std::string why;
+    auto bytes = ReadRegularFile(*full, maxBytes, why);
+    if (!bytes) Log::Error("resource '" + std::string(path) + "' " + why + " (content root " + root_.string() + ")");
     return bytes;
 }
 
@@ -94,6 +74,20 @@ std::optional<std::string> ResourceLocator::ReadText(std::string_view path, size
     auto bytes = ReadBytes(path, maxBytes);
     if (bytes && bytes->starts_with("\xEF\xBB\xBF")) bytes->erase(0, 3);
     return bytes;
+}
+
+bool ResourceLocator::ReadJson(std::string_view path, const JsonLimits& limits, nlohmann::json& out,
+                               JsonError& error) const {
+    out = nullptr;
+    error = {};
+    auto full = Resolve(path);
+    if (!full) {
+        error.reason = "the path is refused (malformed, or it leads outside the content root)";
+        return false;
+    }
+    auto text = ReadRegularFile(*full, limits.maxBytes, error.reason);
+    if (!text) return false;
+    return JsonReader::Parse(*text, limits, out, error);
 }
 
 std::vector<std::string> ResourceLocator::ListFiles(std::string_view folder, bool recursive,

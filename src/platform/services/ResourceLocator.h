@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/reflect/JsonReader.h"
+
 namespace sea {
 
 class ResourceLocator {
@@ -33,10 +35,15 @@ class ResourceLocator {
     bool IsFolder(std::string_view path) const;
 
     /// The whole file as text (a leading UTF-8 byte-order mark dropped). Nullopt, with a logged
-    /// error naming the path, when it is missing, unreadable or larger than `maxBytes`.
+    /// error naming the path, when it is missing, not a regular file (a folder, a device, a
+    /// link leading out), unreadable or larger than `maxBytes` (checked before reading).
     std::optional<std::string> ReadText(std::string_view path, size_t maxBytes = kDefaultMaxBytes) const;
     /// The whole file as bytes, with the same refusals as ReadText.
     std::optional<std::string> ReadBytes(std::string_view path, size_t maxBytes = kDefaultMaxBytes) const;
+
+    /// Reads and parses a JSON resource within `limits` (its size is checked before it is read);
+    /// false with `error` set (nothing logged: the caller names the file and goes on).
+    bool ReadJson(std::string_view path, const JsonLimits& limits, nlohmann::json& out, JsonError& error) const;
 
     /// Resource paths of the regular files under `folder` ("" is the root), sorted, optionally
     /// only those ending in `suffix`. Sub-folders are searched when `recursive`; links to folders

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -69,6 +70,21 @@ std::string MoveAside(const fs::path& file) {
         if (fs::exists(side, ec)) fs::rename(side, target + suffix, ec);
     }
     return target;
+}
+
+// The path as a URI path: '%', '?' and '#' escaped.
+std::string UriPath(const fs::path& file) {
+    std::string out;
+    for (char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", unsigned(static_cast<unsigned char>(c)));
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -149,9 +165,69 @@ bool SettingsStore::Reopen(const fs::path& folder) {
         path_ = file;
         return true;
     }
+    // A store that cannot be written (read-only file or folder, full disk) still holds the
+    // player's progress: play on with its values, keeping changes in memory.
+    if (result == OpenResult::Failed && fs::is_regular_file(file, ec)) {
+        std::string readWhy;
+        if (CopyIntoMemory(file, readWhy)) {
+            Log::Warning("settings store: " + file.string() + " cannot be written (" + why +
+                         "); its saved values are used and changes are kept only until the game ends");
+            return false;
+        }
+        why += "; reading it failed too: " + readWhy;
+    }
     Log::Error("settings store: cannot open " + file.string() + ": " + why +
                "; using an in-memory store, changes will not be kept");
     ReopenInMemory();
+    return false;
+}
+
+bool SettingsStore::CopyIntoMemory(const fs::path& file, std::string& why) {
+    ReopenInMemory();
+    if (!db_) {
+        why = "no in-memory store";
+        return false;
+    }
+    // Read-only first; "immutable" also reads a WAL store whose folder does not let SQLite make
+    // its shared-memory file.
+    for (const char* options : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const std::string uri = "file:" + UriPath(file) + options;
+        int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        std::unique_ptr<sqlite3, DbClose> source(raw);
+        if (rc != SQLITE_OK) {
+            why = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+            continue;
+        }
+        // Only our own table is taken over, row by row, so a file of another shape adds nothing odd.
+        sqlite3_stmt* rows = nullptr;
+        rc = sqlite3_prepare_v2(raw, "SELECT key, kind, value FROM settings", -1, &rows, nullptr);
+        Statement select(rows);
+        if (rc != SQLITE_OK) {
+            why = sqlite3_errmsg(raw);
+            continue;
+        }
+        while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+            if (sqlite3_column_type(rows, 0) != SQLITE_TEXT) continue;
+            const auto key = std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
+                                              size_t(sqlite3_column_bytes(rows, 0)));
+            const int kind = sqlite3_column_int(rows, 1);
+            if (kind == int(Kind::Text) && sqlite3_column_type(rows, 2) == SQLITE_TEXT) {
+                const auto text = std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(rows, 2)),
+                                                   size_t(sqlite3_column_bytes(rows, 2)));
+                Write(key, Kind::Text, 0, text);
+            } else if ((kind == int(Kind::Int) || kind == int(Kind::Float)) &&
+                       sqlite3_column_type(rows, 2) == SQLITE_INTEGER) {
+                Write(key, Kind(kind), sqlite3_column_int64(rows, 2), {});
+            }
+        }
+        if (rc != SQLITE_DONE) {
+            why = sqlite3_errmsg(raw);
+            DeleteAll();
+            continue;
+        }
+        return true;
+    }
     return false;
 }
 
@@ -179,7 +255,9 @@ SettingsStore::OpenResult SettingsStore::OpenFile(const fs::path& file, std::str
     if (rc != SQLITE_OK) return fail(rc);
     std::string check;
     rc = sqlite3_exec(
-        raw, "PRAGMA quick_check",
+        // The full check: the quick one misses keys stored out of order, where a lookup then misses
+        // saved values and a write seems to succeed but never reads back (found by fuzzing).
+        raw, "PRAGMA integrity_check(1)",
         [](void* out, int, char** values, char**) {
             auto& text = *static_cast<std::string*>(out);
             if (!text.empty()) text += "; ";

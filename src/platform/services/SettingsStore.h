@@ -34,8 +34,10 @@ class SettingsStore {
     static SettingsStore& Open(const std::filesystem::path& folder);
 
     /// Closes the current file and opens `folder`/settings.sqlite. A folder that cannot be created
-    /// or written gives an in-memory store; a corrupt file is renamed aside
-    /// ("settings.sqlite.corrupt-<time>") and a fresh one made. Returns true when file-backed.
+    /// gives an empty in-memory store; a file that cannot be written is read into an in-memory
+    /// store (its values used, changes kept until the process ends, one warning logged); a
+    /// corrupt file is renamed aside ("settings.sqlite.corrupt-<time>") and a fresh one made.
+    /// Returns true when file-backed.
     bool Reopen(const std::filesystem::path& folder);
     /// Closes the current file and continues with an empty in-memory store.
     void ReopenInMemory();
@@ -78,6 +80,8 @@ class SettingsStore {
     enum class OpenResult { Ok, Corrupt, Failed };
     OpenResult OpenFile(const std::filesystem::path& file, std::string& why);
     bool Prepare(std::string& why);
+    /// Switches to an in-memory store holding the values of `file`, read without writing to it.
+    bool CopyIntoMemory(const std::filesystem::path& file, std::string& why);
     void Close();
     bool Write(std::string_view key, Kind kind, int64_t number, std::string_view text);
     /// Steps the lookup for `key`; true with the row ready when it holds `kind`.

@@ -3,7 +3,6 @@
 #include "platform/core/Log.h"
 #include "platform/host/EngineHost.h"
 #include "platform/reflect/FieldTraits.h"
-#include "platform/scene/SceneLoader.h"
 #include "platform/services/ResourcePath.h"
 
 namespace sea {
@@ -23,16 +22,15 @@ std::string SidecarOf(const std::string& png) {
 
 // Reads the sidecar's settings; problems are logged and the defaults kept.
 void ReadSidecar(const ResourceLocator& content, const std::string& path, SpriteSettings& s) {
-    if (!content.IsFile(path)) return;
-    auto text = content.ReadText(path, 1u << 20);
-    if (!text) return;
+    if (!content.Exists(path)) return;
     nlohmann::json j;
-    std::string why;
-    if (!SceneLoader::ParseJson(*text, j, why, 8) || !j.is_object()) {
-        Log::Error("Sprite sidecar '" + path + "': " + (why.empty() ? "expected an object" : why) +
+    JsonError error;
+    if (!content.ReadJson(path, JsonLimits::Sidecar(), j, error) || !j.is_object()) {
+        Log::Error("Sprite sidecar '" + path + "': " + (error.reason.empty() ? "expected an object" : error.ToString()) +
                    "; default settings used");
         return;
     }
+    std::string why;
     NoRefs refs;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/audio/AudioSystem.h"
@@ -39,6 +40,8 @@ TEST_F(SoundBankTest, LoadsGroupsMusicAndClipLengths) {
 TEST_F(SoundBankTest, BadEntriesAreLoggedAndTheRestLoads) {
     files.Write("sounds/short.wav", std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0", 24));
     files.Write("elsewhere.wav", "");
+    std::filesystem::create_symlink("/etc/passwd", files.Root() / "sounds/outside.wav");
+    std::filesystem::create_symlink("/dev/zero", files.Root() / "sounds/device.wav");
     struct Case {
         const char* entry;  // the value of the effect "bad"
         const char* logged;
@@ -49,7 +52,9 @@ TEST_F(SoundBankTest, BadEntriesAreLoggedAndTheRestLoads) {
         {R"("a\\b.wav")", "refused: the path contains a backslash"},
         {R"("音.wav")", "refused: clip file names must be printable ASCII"},
         {R"("good.ogg")", "refused: clip file names end in .wav"},
-        {R"("missing.wav")", "cannot open the file"},
+        {R"("missing.wav")", "clip \"sounds/missing.wav\" is not a file inside the content root"},
+        {R"("outside.wav")", "clip \"sounds/outside.wav\" is not a file inside the content root"},
+        {R"("device.wav")", "clip \"sounds/device.wav\" is not a file inside the content root"},
         {R"("short.wav")", "truncated format chunk"},
         {R"(42)", "needs a clip name or a list of them"},
         {R"([42])", "a clip must be a file name"},
@@ -107,6 +112,20 @@ TEST_F(SoundBankTest, BankPathIsConfinedToTheContentRoot) {
     SoundBank bank;
     EXPECT_FALSE(bank.Load(files.Root(), "../bank.json"));
     EXPECT_TRUE(log.Contains("refused: the path contains '..'"));
+    // A bank linked to a device or out of the root is refused before anything is read.
+    for (const char* target : {"/dev/zero", "/etc/passwd"}) {
+        std::filesystem::remove(files.Root() / "sounds/bank.json");
+        std::filesystem::create_symlink(target, files.Root() / "sounds/bank.json");
+        EXPECT_FALSE(bank.Load(files.Root())) << target;
+        EXPECT_TRUE(log.Contains("sound bank \"sounds/bank.json\" cannot be opened")) << target;
+        EXPECT_FALSE(bank.Problems().empty());
+    }
+    // Larger than the cap: refused by its size, unread.
+    std::filesystem::remove(files.Root() / "sounds/bank.json");
+    files.Write("sounds/bank.json", "{}");
+    std::filesystem::resize_file(files.Root() / "sounds/bank.json", (1u << 20) + 1);
+    EXPECT_FALSE(bank.Load(files.Root()));
+    EXPECT_TRUE(log.Contains("is larger than 1048576 bytes"));
 }
 
 TEST(WavInfo, ReadsLengthPastExtraChunks) {

@@ -1,6 +1,11 @@
 // Replay files: which lines parse, which are refused with their line number, and how a script
 // plays out frame by frame (taps one frame apart, drags in equal steps, keys, broken paths).
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 
 #include "platform/input/InputTestKit.h"
 #include "platform/core/Engine.h"
@@ -68,6 +73,11 @@ TEST(ReplayScriptTest, MalformedLinesAreRefusedWithTheirNumber) {
         {"{\"at\": 1, \"drag\": {\"from\": 5, \"to\": [1, 1], \"seconds\": 1}}", "drag from:"},
         {"{\"at\": 1, \"drag\": {\"from\": [0, 0], \"to\": [1, 1], \"seconds\": 1, \"ease\": 1}}", "unknown key 'ease'"},
         {"{\"at\": 1, \"key\": 27}", "key: expected a key name"},
+        {"{\"at\": 1e308, \"key\": \"A\"}", "\"at\" is beyond the longest run, 86400 s"},
+        {"{\"at\": 1e400, \"key\": \"A\"}", "column 8: the number 1e400 is out of range"},
+        {"{\"at\": 1, \"drag\": {\"from\": [0, 0], \"to\": [1, 1], \"seconds\": 4e7}}", "seconds must be a number from 0 to 86400"},
+        {"{\"at\": 1, \"tap\": [1e300, 0]}", "tap: a position beyond 1000000 pixels"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF{\"at\": 1, \"tap\": [1, 1e39]}", "tap: a position beyond"},
     };
     for (const Case& c : cases) {
         sea::ReplayScript s;
@@ -75,7 +85,7 @@ TEST(ReplayScriptTest, MalformedLinesAreRefusedWithTheirNumber) {
         const std::string text = std::string("{\"at\": 0.5, \"tap\": [1, 1]}\n") + c.line + "\n";
         EXPECT_FALSE(sea::ReplayScript::Parse(text, "r.jsonl", s, errors)) << c.line;
         ASSERT_EQ(errors.size(), 1u) << c.line;
-        EXPECT_EQ(errors[0].rfind("r.jsonl line 2: ", 0), 0u) << errors[0];
+        EXPECT_EQ(errors[0].rfind("r.jsonl line 2", 0), 0u) << errors[0];
         EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
     }
 }
@@ -87,9 +97,34 @@ TEST(ReplayScriptTest, EveryBadLineIsReportedAndTimesMayNotGoBack) {
                                           s, errors));
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], "f line 2: at 1 is earlier than the line before (2)");
-    EXPECT_EQ(errors[1].rfind("f line 3: malformed JSON", 0), 0u);
+    EXPECT_EQ(errors[1].rfind("f line 3, column 2: malformed JSON", 0), 0u) << errors[1];
     EXPECT_FALSE(sea::ReplayScript::Load("/nonexistent/replay.jsonl", s, errors));
-    EXPECT_EQ(errors.back(), "The replay file '/nonexistent/replay.jsonl' cannot be read");
+    EXPECT_EQ(errors.back(), "The replay file '/nonexistent/replay.jsonl' cannot be read: it is not found");
+}
+
+TEST(ReplayScriptTest, OnlyRegularFilesOfBoundedSizeAreRead) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("replay-files-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path big = dir / "big.jsonl";
+    std::ofstream(big).put('\n');
+    std::filesystem::resize_file(big, sea::ReplayScript::kMaxFileBytes + 1);  // sparse: nothing is written
+    struct Case {
+        std::string path;
+        const char* why;
+    };
+    const Case cases[] = {
+        {dir.string(), "it is a folder, not a file"},
+        {"/dev/null", "it is not a regular file"},
+        {big.string(), "it is larger than 16777216 bytes"},
+    };
+    for (const Case& c : cases) {
+        sea::ReplayScript s;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(sea::ReplayScript::Load(c.path, s, errors)) << c.path;
+        ASSERT_EQ(errors.size(), 1u) << c.path;
+        EXPECT_NE(errors[0].find(c.why), std::string::npos) << errors[0];
+    }
+    std::filesystem::remove_all(dir);
 }
 
 class ReplayPlayTest : public ::testing::Test {
@@ -234,7 +269,7 @@ TEST_F(ReplayPlayTest, MalformedTextPlaysNothing) {
     sea::LogCapture logs;
     EXPECT_FALSE(input.LoadReplayText("{\"at\": 0, \"tap\": [1, 1]}\n{oops}\n", "bad.jsonl"));
     EXPECT_EQ(input.Replay(), nullptr);
-    EXPECT_TRUE(logs.Contains("bad.jsonl line 2: malformed JSON"));
+    EXPECT_TRUE(logs.Contains("bad.jsonl line 2, column 2: malformed JSON"));
 }
 
 }  // namespace

@@ -109,10 +109,68 @@ TEST_F(SceneLoaderTest, ReportsEveryErrorWithFileNodeComponentAndField) {
 TEST_F(SceneLoaderTest, MalformedAndTooDeepJsonAreErrorsNotCrashes) {
     Scene("Broken", R"({"nodes": [ {"name": "A", )");
     std::string broken = Errors("Broken");
-    EXPECT_NE(broken.find("scenes/Broken.json: malformed JSON"), std::string::npos) << broken;
+    EXPECT_NE(broken.find("scenes/Broken.json: line 1, column 27: malformed JSON"), std::string::npos) << broken;
     std::string deep = "{\"nodes\": [" + std::string(500, '[') + std::string(500, ']') + "]}";
     Scene("Deep", deep);
     EXPECT_NE(Errors("Deep").find("nested deeper"), std::string::npos);
+}
+
+TEST_F(SceneLoaderTest, NumbersOutOfRangeAreLocatedErrors) {
+    struct Case {
+        const char* node;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"name": "A", "position": [1e400, 0, 0]})", "scenes/N.json: line 1, column 39: the number 1e400 is out of range"},
+        {R"({"name": "A", "components": [{"type": "Holder", "count": 4294967296}]})",
+         "node 'A', Holder.count: the number 4294967296 is outside -2147483648..2147483647"},
+        {R"({"name": "A", "components": [{"type": "Holder", "count": 3e9}]})", "Holder.count: the number"},
+        {R"({"name": "A", "components": [{"type": "Holder", "count": -1e300}]})", "Holder.count: the number"},
+        {R"({"name": "A", "components": [{"type": "Holder", "count": 1.5}]})", "Holder.count: expected a whole number"},
+        {R"({"name": "A", "components": [{"type": "Holder", "speed": 1e39}]})", "Holder.speed: the number"},
+        {R"({"name": "A", "components": [{"type": "Holder", "mood": 4000000000}]})", "Holder.mood: the number"},
+        {R"({"name": "A", "components": [{"type": "Holder", "mood": 77}]})", "Holder.mood: unknown value 77"},
+        {R"({"name": "A", "scale": 1e39})", "node 'A' scale: the number"},
+        {R"({"name": "A", "layer": 8589934592})", "node 'A' layer: expected a layer name or 0..31"},
+        {R"({"name": "A", "components": [{"type": "Holder", "offset": [1, 1e300]}]})", "Holder.offset: item 1: the number"},
+    };
+    for (const Case& c : cases) {
+        Scene("N", std::string(R"({"nodes": [)") + c.node + "]}");
+        const std::string e = Errors("N");
+        EXPECT_NE(e.find(c.error), std::string::npos) << c.node << "\n" << e;
+    }
+}
+
+TEST_F(SceneLoaderTest, InstancingDepthCountsAcrossTemplateFiles) {
+    // A chain of distinct templates, each instancing the next: once overflowed the stack.
+    const int chain = 400;
+    for (int i = 0; i < chain; ++i)
+        Template("Chain/T" + std::to_string(i),
+                 "{\"nodes\": [{\"name\": \"N\", \"children\": [{\"template\": \"Chain/T" + std::to_string(i + 1) + "\"}]}]}");
+    Template("Chain/T" + std::to_string(chain), R"({"nodes": [{"name": "End"}]})");
+    Scene("Long", R"({"nodes": [{"template": "Chain/T0"}]})");
+    std::string e = Errors("Long");
+    EXPECT_NE(e.find("templates instanced more than 16 deep: Chain/T0 -> Chain/T1 -> "), std::string::npos) << e;
+    EXPECT_NE(e.find("-> Chain/T16"), std::string::npos) << e;
+
+    // Fewer templates, each deep inside: the nesting adds up over the files.
+    std::string deep = R"({"name": "D", "children": [{"template": "Deep/Next"}]})";
+    for (int i = 0; i < 20; ++i) deep = R"({"name": "D", "children": [)" + deep + "]}";
+    for (const char* t : {"Deep/A", "Deep/B", "Deep/C", "Deep/D"}) {
+        std::string text = deep;
+        const std::string next = std::string(t) == "Deep/A" ? "Deep/B" : std::string(t) == "Deep/B" ? "Deep/C" : "Deep/D";
+        text.replace(text.find("Deep/Next"), 9, std::string(t) == "Deep/D" ? "Deep/End" : next);
+        Template(t, "{\"nodes\": [" + text + "]}");
+    }
+    Template("Deep/End", R"({"nodes": [{"name": "End"}]})");
+    Scene("Nested", R"({"nodes": [{"template": "Deep/A"}]})");
+    e = Errors("Nested");
+    EXPECT_NE(e.find("nodes nested more than 64 deep (through Deep/A -> Deep/B -> Deep/C -> here)"), std::string::npos) << e;
+
+    // Within the limits the same shape builds.
+    Scene("Short", R"({"nodes": [{"template": "Chain/T390"}]})");
+    LoadErrors errors;
+    EXPECT_TRUE(manager->Loader().LoadScene("Short", 0, errors)) << (errors.empty() ? "" : errors[0].ToString());
 }
 
 TEST_F(SceneLoaderTest, SceneWithErrorsIsNotHalfBuiltAndCurrentSceneStays) {

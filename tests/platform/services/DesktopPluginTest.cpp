@@ -12,6 +12,7 @@
 #include "platform/services/DesktopPlugin.h"
 #include "platform/services/PluginBridge.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/widgets/Button.h"
 
 namespace {
@@ -180,6 +181,7 @@ class DesktopPluginViewsTest : public DesktopPluginTest {
     void SetUp() override {
         DesktopPluginConfig c;
         c.visible = true;
+        c.drawViews = true;
         c.rewardVideoSeconds = 2;
         plugin_ = &Use(c);
         // A game button where the views lie: it must never hear a tap meant for them.
@@ -286,6 +288,25 @@ TEST_F(DesktopPluginViewsTest, TheNativeCardAndTheInterstitialCloseWithTheirAnsw
     EXPECT_EQ(names, (std::vector<std::string>{"RewardSuccess", "ADInterIsReady", "onNativeSuccess", "onNativeClose",
                                                "HuaWeiInterFinish"}));
     EXPECT_EQ(gameTaps_, 0);
+}
+
+TEST_F(DesktopPluginTest, HeadlessPicturesShowTheAdsButLetThePointerThrough) {
+    DesktopPluginConfig c;
+    c.drawViews = true;
+    Use(c);
+    Receivers();
+    Call("showOpen");
+    HeadlessRun::Step();
+    sea::Node* splash = Find(std::string(sea::DesktopPluginOverlay::kRootName) + "/Splash");
+    ASSERT_NE(splash, nullptr);
+    auto* group = splash->GetComponent<sea::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(group->BlocksRaycasts());
+    StepSeconds(3.2);  // nobody skips it: it ends by itself
+    EXPECT_EQ(Answers().back().name, "onOpenEnd");
+    Call("ShowExit");  // no dialog waits for a person who is not there
+    HeadlessRun::Step();
+    EXPECT_EQ(Find(std::string(sea::DesktopPluginOverlay::kRootName) + "/Dialog"), nullptr);
 }
 
 TEST_F(DesktopPluginViewsTest, TheExitDialogQuitsOnlyWhenAsked) {

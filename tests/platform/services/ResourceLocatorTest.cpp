@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -76,4 +78,37 @@ TEST(ResourceLocator, ListsFilesSortedAsResourcePaths) {
     EXPECT_EQ(c.locator.ListFiles("templates", false), List{});
     EXPECT_EQ(c.locator.ListFiles("templates", true), List{"templates/Lv3/Piece1.json"});
     EXPECT_EQ(c.locator.ListFiles("nothing-here"), List{});
+}
+
+TEST(ResourceLocator, OnlyRegularFilesAreReadAndTheirSizeIsCheckedFirst) {
+    ContentRoot c;
+    ASSERT_EQ(::mkfifo((c.root / "scenes/Pipe.json").c_str(), 0600), 0);  // would block a plain read
+    fs::create_directories(c.root / "scenes/Folder.json");
+    fs::create_symlink("/dev/zero", c.root / "sounds.json");
+    fs::create_symlink(c.root / "scenes/Gone.json", c.root / "scenes/Dangling.json");
+    sea::LogCapture log;
+    EXPECT_FALSE(c.locator.ReadText("scenes/Pipe.json"));
+    EXPECT_TRUE(log.Contains("resource 'scenes/Pipe.json' is not a regular file")) << log.Lines().back();
+    EXPECT_FALSE(c.locator.ReadText("scenes/Folder.json"));
+    EXPECT_TRUE(log.Contains("resource 'scenes/Folder.json' is a folder"));
+    EXPECT_FALSE(c.locator.ReadText("sounds.json"));  // a device, and outside the root
+    EXPECT_FALSE(c.locator.ReadText("scenes/Dangling.json"));
+    EXPECT_TRUE(log.Contains("resource 'scenes/Dangling.json' not found"));
+}
+
+TEST(ResourceLocator, ReadJsonLocatesEveryRefusal) {
+    ContentRoot c;
+    c.dir.Write("content/data/big.json", "{\"a\": 1e400}");
+    c.dir.Write("content/data/twice.json", "\xEF\xBB\xBF\xEF\xBB\xBF{\"a\": 1}");
+    nlohmann::json out;
+    sea::JsonError error;
+    EXPECT_FALSE(c.locator.ReadJson("data/big.json", sea::JsonLimits::Data(), out, error));
+    EXPECT_EQ(error.ToString(), "line 1, column 7: the number 1e400 is out of range");
+    EXPECT_TRUE(c.locator.ReadJson("data/twice.json", sea::JsonLimits::Data(), out, error)) << error.ToString();
+    EXPECT_EQ(out["a"], 1);
+    EXPECT_FALSE(c.locator.ReadJson("scenes/Map.json", {5, 8}, out, error));
+    EXPECT_EQ(error.ToString(), "is larger than 5 bytes");
+    EXPECT_FALSE(c.locator.ReadJson("../outside/secret.txt", sea::JsonLimits::Data(), out, error));
+    EXPECT_EQ(error.line, 0);
+    EXPECT_FALSE(error.reason.empty());
 }

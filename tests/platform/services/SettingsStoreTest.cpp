@@ -222,3 +222,60 @@ TEST(SettingsStore, InstanceStaysTheSameObjectAcrossOpen) {
     store.ReopenInMemory();
     EXPECT_FALSE(store.IsPersistent());
 }
+
+// A store the player cannot write (a read-only file in a read-only folder) keeps its saved
+// progress: the values are read, changes live in memory, and one warning says so. Run in a child
+// that is not root, since root writes read-only files anyway.
+TEST(SettingsStore, ReadOnlyStoreIsReadAndChangesAreKeptInMemory) {
+    TempFolder dir;
+    {
+        SettingsStore store(dir.Path());
+        ASSERT_TRUE(store.SetInt("PassedLevel", 3));
+        ASSERT_TRUE(store.SetString("Puzzle", "[1, 2]"));
+        ASSERT_TRUE(store.SetFloat("BGMVol", 0.25f));
+    }
+    const fs::path file = dir.Path() / SettingsStore::kFileName;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(100);
+        int failed = 0;
+        sea::LogCapture log;
+        SettingsStore store(dir.Path());
+        if (store.IsPersistent()) failed |= 1;
+        if (store.GetInt("PassedLevel") != 3 || store.GetString("Puzzle") != "[1, 2]" ||
+            store.GetFloat("BGMVol") != 0.25f)
+            failed |= 2;
+        if (!store.SetInt("PassedLevel", 4) || store.GetInt("PassedLevel") != 4) failed |= 4;
+        int warnings = 0;
+        for (const std::string& line : log.Lines())
+            if (line.find("cannot be written") != std::string::npos) ++warnings;
+        if (warnings != 1 || log.Contains("using an in-memory store")) failed |= 8;
+        _exit(failed);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    fs::permissions(dir.Path(), fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1 persistent, 2 values lost, 4 change lost, 8 warnings, 100 setuid";
+    EXPECT_EQ(SettingsStore(dir.Path()).GetInt("PassedLevel"), 3);  // the file itself is untouched
+}
+
+// A store whose keys are out of order passes SQLite's quick check, yet lookups miss and writes never
+// read back; the full check finds it, so it is moved aside like any corrupt store (found by fuzzing).
+TEST(SettingsStore, KeysOutOfOrderCountAsCorrupt) {
+    TempFolder dir;
+    fs::copy_file(fs::path(SEASIDE_SOURCE_DIR) / "tests/fuzz/corpus/saved_records/keys-out-of-order.sqlite",
+                  dir.Path() / SettingsStore::kFileName);
+    sea::LogCapture log;
+    SettingsStore store(dir.Path());
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(log.Contains("is corrupt")) << (log.Lines().empty() ? "" : log.Lines()[0]);
+    EXPECT_EQ(FilesStartingWith(dir.Path(), "settings.sqlite.corrupt-").size(), 1u);
+    ASSERT_TRUE(store.SetInt("PassedLevel", 4));
+    EXPECT_EQ(store.GetInt("PassedLevel"), 4);
+}

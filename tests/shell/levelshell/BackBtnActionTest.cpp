@@ -1,19 +1,21 @@
-// The back key per ad channel, pressed through the Escape key, with the plugin and the exit
-// dialogs replaced by recorders that write into the stand-in ad manager's call list.
+// The back key per ad channel, pressed through the Escape key, with an ad manager of that channel,
+// and the plugin and the exit dialogs replaced by recorders that write into one call list.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "ads/MyADManager.h"
+#include "helpers/AdTestSupport.h"
 #include "helpers/HeadlessFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/services/PluginBridge.h"
 #include "shell/BackActionType.h"
 #include "shell/BackBtnAction.h"
 #include "shell/ExitCalls.h"
 #include "shell/GameSceneRunManager.h"
 #include "shell/NativeLoadingView.h"
-#include "shell/levelshell/BackKeyAdManager.h"
 #include "shell/register.h"
 #include "shell/register_levelshell.h"
 
@@ -33,6 +35,16 @@ class RecordingNativeView : public seaside::NativeLoadingView {
     }
 };
 
+/// Notes the ad manager's native-ad close and Vivo exit dialog.
+class RecordingPlugin : public sea::NativePlugin {
+  public:
+    void CallStatic(const std::string&, const std::string& method, const std::vector<std::string>&) override {
+        if (!gCalls) return;
+        if (method == "closeNative") gCalls->push_back("closeNative");
+        if (method == "onVivoExitDialog") gCalls->push_back("vivoExit");
+    }
+};
+
 /// Stands in for an exit dialog with recommendations.
 class RecordingDialog : public sea::Component {
   public:
@@ -47,6 +59,7 @@ struct Case {
     BackActionType type = BackActionType::ExitGame;
     float timeScale = 1;
     int presses = 1;
+    /// guoNei: the channel is domestic (as the manager's default list has it).
     bool nativeShowing = false, guoNei = false, oppoGame = false, vivoJuHe = false, vivoErTong = false;
     std::vector<std::string> expected;
 };
@@ -220,14 +233,13 @@ class BackBtnActionTest : public seatest::HeadlessFixture {
         r.Add<RecordingNativeView, seaside::NativeLoadingView>("RecordingNativeView")
             .Method("AnimEnd", &RecordingNativeView::AnimEnd);
         seaside::GameSceneRunManager::IsFirstClickExitBtn = true;
-        gCalls = &ad_.calls;
-        seaside::ExitCalls::SetPluginHandler(
-            [this](const std::string& m) { ad_.calls.push_back("plugin:" + m); });
-        seaside::ExitCalls::SetDialogHandler(
-            [this](const std::string& t) { ad_.calls.push_back("dialog:" + t); });
+        gCalls = &calls_;
+        sea::PluginBridge::Instance().Install(std::make_unique<RecordingPlugin>());
+        seaside::ExitCalls::SetPluginHandler([this](const std::string& m) { calls_.push_back("plugin:" + m); });
+        seaside::ExitCalls::SetDialogHandler([this](const std::string& t) { calls_.push_back("dialog:" + t); });
     }
     void TearDown() override {
-        seaside::AdManagerView::SetProvider(nullptr);
+        seatest::ResetAdState();
         seaside::ExitCalls::SetPluginHandler(nullptr);
         seaside::ExitCalls::SetDialogHandler(nullptr);
         seaside::GameSceneRunManager::IsFirstClickExitBtn = true;
@@ -239,39 +251,44 @@ class BackBtnActionTest : public seatest::HeadlessFixture {
                              TypeName(type) + R"("}]},
             {"name": "NativeLoading", "components": [{"type": "RecordingNativeView"}]}]})");
     }
-    void UseAdManager() {
-        seaside::AdManagerView::SetProvider([this]() -> seaside::AdManagerView* { return &ad_; });
+    /// A fresh ad manager of the channel in the scene loaded last.
+    seaside::MyADManager* UseAdManager(ADType channel, const std::function<void(seaside::MyADManager&)>& more = {}) {
+        seatest::ResetAdState();
+        return seatest::AddAdManager(*this, [&](seaside::MyADManager& a) {
+            a.aDType = channel;
+            if (more) more(a);
+        });
     }
 
-    levelshelltest::BackKeyAdManager ad_;
+    std::vector<std::string> calls_;
 };
 
 TEST_F(BackBtnActionTest, EachChannelLeavesTheGameItsOwnWay) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        ad_ = {};
-        ad_.channel = c.channel;
-        ad_.nativeShowing = c.nativeShowing;
-        ad_.guoNei = c.guoNei;
-        ad_.oppoGame = c.oppoGame;
-        ad_.vivoJuHe = c.vivoJuHe;
-        ad_.vivoErTong = c.vivoErTong;
+        calls_.clear();
         seaside::GameSceneRunManager::IsFirstClickExitBtn = true;
-        UseAdManager();
         ASSERT_TRUE(LoadBackKeyScene(c.type));
+        seaside::MyADManager* ad = UseAdManager(c.channel, [&c](seaside::MyADManager& a) {
+            a.isOppoGame = c.oppoGame;
+            a.isVivoJuHe = c.vivoJuHe;
+            a.isVivoErTongYouXi = c.vivoErTong;
+        });
+        ASSERT_NE(ad, nullptr);
+        EXPECT_EQ(ad->IsGuoNei(), c.guoNei);
         Step();
+        ad->isNativeADShowing = c.nativeShowing;
         GetEngine().Time().SetTimeScale(c.timeScale);
         for (int i = 0; i < c.presses; ++i) Key("Escape");
         Step(3);
         GetEngine().Time().SetTimeScale(1);
-        EXPECT_EQ(ad_.calls, c.expected);
+        EXPECT_EQ(calls_, c.expected);
     }
 }
 
 TEST_F(BackBtnActionTest, ThePluginPathsLogWhatTheyCall) {
-    ad_.channel = ADType::Tencent;
-    UseAdManager();
     ASSERT_TRUE(LoadBackKeyScene(BackActionType::ExitGame));
+    ASSERT_NE(UseAdManager(ADType::Tencent), nullptr);
     Step();
     Key("Escape");
     Key("Escape");
@@ -286,24 +303,23 @@ TEST_F(BackBtnActionTest, WithoutAnAdManagerTheKeyAndExitDoNothing) {
     Key("Escape");
     GetEngine().FindNode("Back")->GetComponent<seaside::BackBtnAction>()->Exit();
     Step();
-    EXPECT_TRUE(ad_.calls.empty());
+    EXPECT_TRUE(calls_.empty());
     EXPECT_TRUE(seaside::GameSceneRunManager::IsFirstClickExitBtn);
 }
 
 // Without a handler, a dialog request finds the dialog component by its registered type name.
 TEST_F(BackBtnActionTest, TheDefaultDialogRouteCallsShowOnTheRegisteredType) {
     seaside::ExitCalls::SetDialogHandler(nullptr);
-    ad_.channel = ADType::Google;
-    UseAdManager();
     sea::TypeRegistry::Instance()
         .Add<RecordingDialog, sea::Component>("ExitWithRecommendedGame_HonorOverseas")
         .Method("Show", &RecordingDialog::Show);
     ASSERT_TRUE(LoadSceneJson(R"({"nodes": [
         {"name": "Back", "components": [{"type": "BackBtnAction"}]},
         {"name": "Dialog", "active": false, "components": [{"type": "ExitWithRecommendedGame_HonorOverseas"}]}]})"));
+    ASSERT_NE(UseAdManager(ADType::Google), nullptr);
     Step();
     Key("Escape");
-    EXPECT_EQ(ad_.calls, std::vector<std::string>{"show"});
+    EXPECT_EQ(calls_, std::vector<std::string>{"show"});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "platform/host/EngineHost.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/CanvasGroup.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 #include "shell/register_levelshell.h"
 
@@ -20,7 +20,7 @@ const std::string kToMap = "Canvas/Victory/group_button_spring/ToMapBtn";
 void ResetShell() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 class LevelContentTest : public ::testing::Test {
@@ -63,8 +63,8 @@ void FinishAndLeave(seatest::HeadlessRun& run, const std::string& level) {
 }
 
 TEST_F(LevelContentTest, EveryLevelsVictoryPanelLeadsBackToTheMap) {
-    // Level 2 has no shortcut to its victory: its own end-to-end tests play it through.
-    for (const char* level : {"Level1", "Level3", "Level4", "Level4_2Part", "Level5"}) {
+    // Levels 1 to 4 have no shortcut to their victory: their own end-to-end tests play them through.
+    for (const char* level : {"Level5"}) {
         ResetShell();
         auto run = ShippedContent();
         ASSERT_TRUE(run->LoadScene(level)) << level;

@@ -13,12 +13,12 @@
 #include "platform/host/EngineHost.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/CanvasGroup.h"
-#include "shell/AdManagerView.h"
+#include "ads/MyADManager.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/FailureViewCtrl.h"
 #include "shell/SceneChangeCtrl.h"
 #include "shell/VictoryView.h"
 #include "shell/VictoryViewCtrl.h"
-#include "shell/levelshell/BackKeyAdManager.h"
 #include "shell/register_levelshell.h"
 #include "shell/scenes/ScenesTestContent.h"
 
@@ -74,7 +74,7 @@ class LevelShellTest : public scenestest::ScenesFixture {
         ASSERT_TRUE(sea::AudioSystem::Instance().LoadBank());
     }
     void TearDown() override {
-        seaside::AdManagerView::SetProvider(nullptr);
+        seatest::ResetAdState();
         ScenesFixture::TearDown();
     }
     /// How visible an item of a panel is (0 while the panel is hidden).
@@ -151,9 +151,6 @@ TEST_F(LevelShellTest, VictoryViewCtrlOnlyReportsItself) {
 // The home and map buttons go to the ad manager's scenes, or to "Start" and "Map" without one;
 // either way the deferred calls of the level are dropped.
 TEST_F(LevelShellTest, SceneChangeGoesToTheAdManagersScenesOrTheDefaults) {
-    levelshelltest::BackKeyAdManager ad;
-    ad.mapScene = "Level2";
-    ad.startScene = "Level1";
     const struct {
         bool withAd;
         bool toMap;
@@ -162,9 +159,16 @@ TEST_F(LevelShellTest, SceneChangeGoesToTheAdManagersScenesOrTheDefaults) {
         {false, true, "Map"}, {false, false, "Start"}, {true, true, "Level2"}, {true, false, "Level1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
-        seaside::AdManagerView::SetProvider(
-            c.withAd ? std::function<seaside::AdManagerView*()>([&ad] { return &ad; }) : nullptr);
+        seatest::ResetAdState();
         ASSERT_TRUE(LoadScene("Level3"));
+        if (c.withAd) {
+            ASSERT_NE(seatest::AddAdManager(*this, [](seaside::MyADManager& a) {
+                          a.aDType = seaside::ADType::Tencent;
+                          a.MapSceneName = "Level2";
+                          a.StartSceneName = "Level1";
+                      }),
+                      nullptr);
+        }
         Step(2);
         bool ran = false;
         seaside::DeferredCall::Run(1, [&ran] { ran = true; });
@@ -178,7 +182,6 @@ TEST_F(LevelShellTest, SceneChangeGoesToTheAdManagersScenesOrTheDefaults) {
 // The more-games switch of the start view: the Oppo game-centre build shows its own entry,
 // other builds with an ad manager the domestic button, and without one nothing changes.
 TEST_F(LevelShellTest, TheStartViewPicksItsMoreGamesEntryByChannel) {
-    levelshelltest::BackKeyAdManager ad;
     const struct {
         const char* name;
         bool withAd;
@@ -192,16 +195,20 @@ TEST_F(LevelShellTest, TheStartViewPicksItsMoreGamesEntryByChannel) {
                  {"Google", true, seaside::ADType::Google, true, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ad.channel = c.channel;
-        ad.oppoGame = c.oppoGame;
-        seaside::AdManagerView::SetProvider(
-            c.withAd ? std::function<seaside::AdManagerView*()>([&ad] { return &ad; }) : nullptr);
+        seatest::ResetAdState();
         ASSERT_TRUE(LoadSceneJson(
             R"({"nodes": [{"name": "StartView", "components": [{"type": "StartViewMoreGameDisplay"}],
             "children": [{"name": "oppoGame", "active": false},
                          {"name": "MoreGameBtnAnim_国内", "components": [{"type": "CanvasGroup", "alpha": 0,
                                                                          "blocksRaycasts": false}]}]}]})",
             "StartViewTest"));
+        if (c.withAd) {
+            ASSERT_NE(seatest::AddAdManager(*this, [&c](seaside::MyADManager& a) {
+                          a.aDType = c.channel;
+                          a.isOppoGame = c.oppoGame;
+                      }),
+                      nullptr);
+        }
         Step(2);
         EXPECT_EQ(Find("StartView/oppoGame")->ActiveSelf(), c.oppoEntryActive);
         auto* group = Get<sea::CanvasGroup>("StartView/MoreGameBtnAnim_国内");

@@ -21,7 +21,7 @@
 #include "platform/ui/Renderable.h"
 #include "platform/ui/register.h"
 #include "platform/widgets/register.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 
 namespace fs = std::filesystem;
@@ -31,7 +31,7 @@ namespace {
 void ResetShell() {
     seaside::MySceneLoader::SceneLoaderInstance.Reset();
     seaside::MySceneLoader::lastSceneName.clear();
-    seaside::AdManagerView::SetProvider(nullptr);
+    seatest::ResetAdState();
 }
 
 class ReturningPlayerTest : public ::testing::Test {

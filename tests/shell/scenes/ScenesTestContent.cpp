@@ -8,7 +8,7 @@
 #include "platform/host/EngineHost.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/register.h"
-#include "shell/AdManagerView.h"
+#include "helpers/AdTestSupport.h"
 #include "shell/MySceneLoader.h"
 #include "shell/ShellTestContent.h"
 #include "shell/register.h"

@@ -1,31 +1,18 @@
 #include <memory>
 #include <string>
 
+#include "ads/MyADManager.h"
+#include "helpers/AdTestSupport.h"
 #include "helpers/HeadlessFixture.h"
+#include "helpers/ShellState.h"
 #include "platform/core/Node.h"
 #include "platform/ui/CanvasGroup.h"
-#include "shell/AdManagerBackKeyView.h"
-#include "shell/FakeAdManager.h"
-#include "shell/MySceneLoader.h"
 #include "ui/ButtonPackage.h"
 #include "ui/ButtonWithEvent.h"
 
 namespace {
 
 using seaside::ButtonPackage;
-
-// A fake ad manager that also answers the channel flags.
-class FlagsAdManager : public shelltest::FakeAdManager, public seaside::AdManagerBackKeyView {
-  public:
-    bool juHe = false;
-    bool isNativeADShowing() const override { return false; }
-    bool isOppoGame() const override { return false; }
-    bool isVivoJuHe() const override { return juHe; }
-    bool isVivoErTongYouXi() const override { return false; }
-    bool IsGuoNei() const override { return true; }
-    void StaticCloseNative() override {}
-    void VivoExit() override {}
-};
 
 // The game canvas with a button "Canvas/World" behind the menu's own canvas "Top", which holds
 // the menu: a gear, and entries Home (slot 1, open only), Map (slot 2, always shown) and More.
@@ -77,11 +64,7 @@ class SettingsMenuTest : public seatest::HeadlessFixture {
         sea::TypeRegistry::Instance().Add<HitProbe, sea::Component>("HitProbe").Method("Hit", &HitProbe::Hit);
         hits = 0;
     }
-    void TearDown() override {
-        seaside::AdManagerView::SetProvider({});
-        seaside::MySceneLoader::SceneLoaderInstance.Reset();
-        seaside::MySceneLoader::lastSceneName.clear();
-    }
+    void TearDown() override { seatest::ResetShellState(); }
     ButtonPackage* Menu() { return Get<ButtonPackage>("Top/Menu"); }
     float Alpha(const std::string& path) { return Find(path)->GetComponent<sea::CanvasGroup>()->Alpha(); }
     bool Blocks(const std::string& path) { return Find(path)->GetComponent<sea::CanvasGroup>()->BlocksRaycasts(); }
@@ -193,10 +176,13 @@ TEST_F(SettingsMenuTest, OnVivoWithoutAggregationEntriesNamedMoreInAnyCaseAreHid
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto ad = std::make_shared<FlagsAdManager>();
-        ad->channel = c.channel;
-        ad->juHe = c.juHe;
-        seaside::AdManagerView::SetProvider([ad] { return ad.get(); });
+        seatest::ResetAdState();
+        // The ad manager lives before the menu is made, as it does from the start scene on.
+        ASSERT_NE(seatest::AddAdManager(*this, [&c](seaside::MyADManager& a) {
+                      a.aDType = c.channel;
+                      a.isVivoJuHe = c.juHe;
+                  }),
+                  nullptr);
         ASSERT_TRUE(LoadSceneJson(MenuScene(c.name)));
         Step();
         EXPECT_EQ(Find(std::string("Top/Menu/") + c.name)->ActiveSelf(), c.active);
