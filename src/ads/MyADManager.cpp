@@ -773,16 +773,17 @@ void MyADManager::AddFirebaseLevel(int value) {
 // ---- music, resets and desktop aids ----
 
 void MyADManager::CloseMusic() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->SetMusicVolume(0);
-        audio->SetMusicOn(false);
-    }
+    SetMusic(false);
 }
 
 void MyADManager::OpenMusic() {
+    SetMusic(true);
+}
+
+void MyADManager::SetMusic(bool on) {
     if (AudioManager* audio = AudioManager::Instance()) {
-        audio->SetMusicVolume(1);
-        audio->SetMusicOn(true);
+        audio->SetMusicVolume(on ? 1.0f : 0.0f);
+        audio->SetMusicOn(on);
     }
 }
 

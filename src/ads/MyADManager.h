@@ -266,11 +266,16 @@ class MyADManager : public sea::Component {
     static bool ChannelFromName(const std::string& name, ADType& out);
 
   private:
+    struct InterstitialKind;
+    /// One interstitial request: the gap test, then the kind's own tests, then the plugin call.
+    void RequestInterstitial(const InterstitialKind& kind);
     bool IsChannelIn(const std::vector<ADType>& list) const;
     void AskPermission();
     void LoginEnd(bool childrensGame);
     void ClearReviewShowing();
     void RewardEnded(bool finished);
+    /// The persisted music volume (1 or 0) and the music switch.
+    void SetMusic(bool on);
     bool TimeRuleDue() const;
     /// Counts one decision of the time rule and says whether it is the alternative (every fifth).
     bool CountDecision();

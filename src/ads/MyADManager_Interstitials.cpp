@@ -47,46 +47,50 @@ void ShowLater(const char* typeName) {
 
 // ---- the requests and the gap ----
 
-void MyADManager::ShowAdmobInterstitial() {
+/// How one kind of interstitial request differs from the others.
+struct MyADManager::InterstitialKind {
+    const char* log;
+    const char* call;
+    /// Refused (after the gap is restarted) while a review or a native ad is on screen.
+    bool refusedWhileShowing;
+    /// Refused on Oppo like that too.
+    bool refusedOnOppo;
+    /// Google: nothing at all in a native-ad scene.
+    bool notInGoogleNativeScene;
+    /// Marks the loaded interstitial as used, and notes the time.
+    bool clearsStandby;
+    bool stampsStandby;
+};
+
+void MyADManager::RequestInterstitial(const InterstitialKind& kind) {
     if (IsHideAllAD) return;
+    if (kind.notInGoogleNativeScene && aDType == ADType::Google && Contains(theNamesShowNativeAD, ActiveSceneLower()))
+        return;
     if (Now() <= lastAdmobInterShowTime + float(InterIntervalTime())) return;
-    lastAdmobInterShowTime = Now();
-    if (isReviewShowing || isNativeADShowing) return;
-    IsInterStandBY = false;
-    interStandbyTime = Now();
-    Log::Info("ADS ShowAdmobInterstitial");
-    AdPlugin::Call("ShowAdmobInterstitial");
+    lastAdmobInterShowTime = Now();  // a refusal below restarts the gap too
+    if (kind.refusedWhileShowing && (isReviewShowing || isNativeADShowing || (kind.refusedOnOppo && aDType == ADType::Oppo)))
+        return;
+    if (kind.clearsStandby) IsInterStandBY = false;
+    if (kind.stampsStandby) interStandbyTime = Now();
+    Log::Info(kind.log);
+    AdPlugin::Call(kind.call);
+}
+
+void MyADManager::ShowAdmobInterstitial() {
+    RequestInterstitial({"ADS ShowAdmobInterstitial", "ShowAdmobInterstitial", true, false, false, true, true});
 }
 
 void MyADManager::ShowAdmobInterstitial2() {
-    if (IsHideAllAD) return;
-    if (Now() <= lastAdmobInterShowTime + float(InterIntervalTime())) return;
-    lastAdmobInterShowTime = Now();
-    IsInterStandBY = false;
-    interStandbyTime = Now();
-    Log::Info("ADS ShowAdmobInterstitial");
-    AdPlugin::Call("ShowAdmobInterstitial");
+    RequestInterstitial({"ADS ShowAdmobInterstitial", "ShowAdmobInterstitial", false, false, false, true, true});
 }
 
 void MyADManager::ShowJuHeInterstitial() {
-    if (IsHideAllAD) return;
-    if (aDType == ADType::Google && Contains(theNamesShowNativeAD, ActiveSceneLower())) return;
-    if (Now() <= lastAdmobInterShowTime + float(InterIntervalTime())) return;
-    lastAdmobInterShowTime = Now();
-    if (isReviewShowing || isNativeADShowing) return;
-    Log::Info("ADS ShowInterstitialJuHe");
-    AdPlugin::Call("ShowInterstitialJuHe");
+    RequestInterstitial({"ADS ShowInterstitialJuHe", "ShowInterstitialJuHe", true, false, true, false, false});
 }
 
 void MyADManager::ShowChartBoostInterstitial() {
-    if (IsHideAllAD) return;
-    if (aDType == ADType::Google && Contains(theNamesShowNativeAD, ActiveSceneLower())) return;
-    if (Now() <= lastAdmobInterShowTime + float(InterIntervalTime())) return;
-    lastAdmobInterShowTime = Now();
-    if (isReviewShowing || isNativeADShowing || aDType == ADType::Oppo) return;
-    IsInterStandBY = false;
-    Log::Info("ADS ShowChartBoostInterstitial ");
-    AdPlugin::Call("ShowChartBoostInterstitial");
+    RequestInterstitial(
+        {"ADS ShowChartBoostInterstitial ", "ShowChartBoostInterstitial", true, true, true, true, false});
 }
 
 void MyADManager::ShowInterstitial() {

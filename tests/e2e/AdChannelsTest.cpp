@@ -2,11 +2,8 @@
 // binary, the settings it writes, the road from the start screen through the map to level 2 on
 // every channel with no loading screen held longer than its time, and the stand-in's ads on screen.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -14,6 +11,7 @@
 #include <vector>
 
 #include "ads/MyADManager.h"
+#include "e2e/RunSeaside.h"
 #include "helpers/AdTestSupport.h"
 #include "helpers/HeadlessFixture.h"
 #include "platform/core/Engine.h"
@@ -24,27 +22,13 @@
 #include "platform/services/SettingsStore.h"
 #include "platform/ui/Screenshot.h"
 #include "shell/MySceneLoader.h"
+#include "shell/scenes/ScenesTestContent.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int code;
-    std::string output;
-};
-
-Result RunSeaside(const std::string& args) {
-    const std::string cmd = std::string(SEASIDE_BINARY_DIR) + "/seaside " + args + " 2>&1";
-    Result r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-    const int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using seatest::RunSeaside;
 
 std::vector<nlohmann::json> ReadTrace(const fs::path& file) {
     std::vector<nlohmann::json> events;
@@ -91,7 +75,7 @@ class AdChannelsTest : public ::testing::Test {
 
 TEST_F(AdChannelsTest, AGoogleStartRunsItsStartUpInTheTrace) {
     const fs::path trace = dir_ / "t.jsonl";
-    const Result r = RunSeaside("--headless --scene Start --channel Google --seconds 4 --trace " + trace.string() +
+    const seatest::BinaryRun r = RunSeaside("--headless --scene Start --channel Google --seconds 4 --trace " + trace.string() +
                                 " --data-dir " + (dir_ / "data").string());
     ASSERT_EQ(r.code, 0) << r.output;
     const auto events = ReadTrace(trace);
@@ -112,7 +96,7 @@ TEST_F(AdChannelsTest, AGoogleStartRunsItsStartUpInTheTrace) {
 TEST_F(AdChannelsTest, AnOppoStartAsksForPermissionOnceAndRemembersIt) {
     const std::string data = " --data-dir " + (dir_ / "data").string();
     const fs::path trace = dir_ / "t.jsonl";
-    Result r = RunSeaside("--headless --scene Start --channel Oppo --seconds 2 --trace " + trace.string() + data);
+    seatest::BinaryRun r = RunSeaside("--headless --scene Start --channel Oppo --seconds 2 --trace " + trace.string() + data);
     ASSERT_EQ(r.code, 0) << r.output;
     auto calls = Names(ReadTrace(trace), "plugin");
     EXPECT_TRUE(InOrder(calls, {"IsBannerReady", "showAuthority", "UMengStart", "GetPara", "GetAppList", "showOpen"}))
@@ -128,21 +112,26 @@ TEST_F(AdChannelsTest, AnOppoStartAsksForPermissionOnceAndRemembersIt) {
     EXPECT_TRUE(InOrder(calls, {"UMengStart", "showOpen"}));
 }
 
+// Other components of the start scene read the ad manager when they are created, so it comes first:
+// its root is the scene's first node, and it is live before the second root is created.
+TEST_F(AdChannelsTest, TheAdManagerIsTheFirstThingTheStartSceneCreates) {
+    std::ifstream in(std::string(SEASIDE_SOURCE_DIR) + "/content/scenes/Start.json");
+    const nlohmann::json doc = nlohmann::json::parse(in);
+    const nlohmann::json& first = doc["nodes"][0];
+    ASSERT_EQ(first["children"][0]["name"], "MyADManager");
+    EXPECT_EQ(first["children"][0]["components"][0]["type"], "MyADManager");
+    EXPECT_EQ(first["children"][0]["components"].size(), 1u);  // alone on the node the plugin answers
+    bool sawScaler = false;
+    for (const auto& c : first["components"]) sawScaler = sawScaler || c["type"] == "CanvasScaler";
+    EXPECT_TRUE(sawScaler) << "the banner height is read from the root's canvas scaler";
+}
+
 TEST_F(AdChannelsTest, AnUnknownChannelIsABadArgument) {
-    const Result r = RunSeaside("--headless --scene Start --channel Nokia --frames 1");
+    const seatest::BinaryRun r = RunSeaside("--headless --scene Start --channel Nokia --frames 1");
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.output.find("--channel needs Google, Tencent, Honor, HonorHaiWai, Oppo or Vivo, not 'Nokia'"),
               std::string::npos)
         << r.output;
-}
-
-bool StepUntilScene(seatest::HeadlessRun& run, const std::string& name, double maxSeconds) {
-    const double end = run.GetEngine().Time().Time() + maxSeconds;
-    while (run.Host().Scenes().ActiveSceneName() != name) {
-        if (run.GetEngine().Time().Time() > end) return false;
-        run.Step();
-    }
-    return true;
 }
 
 /// Seconds from the time a scene became active to the time another did, from the trace.
@@ -170,13 +159,13 @@ TEST_F(AdChannelsTest, EveryChannelPlaysFromTheStartScreenToLevel2WithoutALongLo
         ASSERT_TRUE(run.LoadScene("Start"));
         run.StepSeconds(1);
         run.Tap("Canvas/StartBtn");
-        ASSERT_TRUE(StepUntilScene(run, "Map", 20)) << "still on " << run.Host().Scenes().ActiveSceneName();
+        ASSERT_TRUE(scenestest::StepUntilScene(run, "Map", 20)) << "still on " << run.Host().Scenes().ActiveSceneName();
         const double mapLoad = SceneGap(run, "Loading", "Map");
         EXPECT_GT(mapLoad, 0);
         EXPECT_LE(mapLoad, kLongestMapLoad);
         run.StepSeconds(2);
         run.Tap("Canvas/MapView/LevelButtons/1");
-        ASSERT_TRUE(StepUntilScene(run, "Level2", 20)) << "still on " << run.Host().Scenes().ActiveSceneName();
+        ASSERT_TRUE(scenestest::StepUntilScene(run, "Level2", 20)) << "still on " << run.Host().Scenes().ActiveSceneName();
         seaside::MyADManager* ad = seaside::MyADManager::Instance.Get();
         ASSERT_NE(ad, nullptr);
         EXPECT_EQ(sea::EnumNames<seaside::ADType>::entries[size_t(int(ad->aDType) + 1)].first, std::string(channel));
@@ -227,11 +216,11 @@ TEST_F(AdChannelsTest, TheStandInsAdsAppearWhereTheGameAsksForThem) {
     EXPECT_TRUE(run.TraceHas("answer", "RewardFinish"));
 
     run.Tap("Canvas/StartBtn");
-    ASSERT_TRUE(StepUntilScene(run, "Loading", 10));
+    ASSERT_TRUE(scenestest::StepUntilScene(run, "Loading", 10));
     run.StepSeconds(1.5);
     EXPECT_TRUE(standIn->NativeShowing());
     sea::Screenshot::Capture((shots / "map_native_loading.png").string());
-    ASSERT_TRUE(StepUntilScene(run, "Map", 10));
+    ASSERT_TRUE(scenestest::StepUntilScene(run, "Map", 10));
     EXPECT_FALSE(standIn->NativeShowing());
 }
 

@@ -3,16 +3,14 @@
 // button turns every text and titled picture to the other language (also on the map), and the
 // choice is still there at the next launch.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "ads/MyADManager.h"
+#include "e2e/RunSeaside.h"
 #include "helpers/AdTestSupport.h"
 #include "helpers/HeadlessFixture.h"
 #include "platform/core/Engine.h"
@@ -96,18 +94,6 @@ TEST_F(LanguageSwitchTest, TheStartScreenSwitchesEveryTextAndTheMapFollows) {
     EXPECT_EQ(Picture(run, "Canvas/TopBar/group_ribbon_moveup/Ribbon"), "art/title_map_en.png");
 }
 
-std::string RunSeaside(const std::string& env, const std::string& args, int& code) {
-    const std::string cmd = env + " " + std::string(SEASIDE_BINARY_DIR) + "/seaside " + args + " 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    std::array<char, 4096> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-    const int status = pclose(p);
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
-
 TEST_F(LanguageSwitchTest, TheChoiceOutlivesTheRunAndWinsOverTheSystemLanguage) {
     const fs::path dir = fs::temp_directory_path() / ("seaside-language-" + std::to_string(getpid()));
     fs::remove_all(dir);
@@ -115,12 +101,12 @@ TEST_F(LanguageSwitchTest, TheChoiceOutlivesTheRunAndWinsOverTheSystemLanguage) 
     std::ofstream(dir / "switch.jsonl") << R"({"at": 2.0, "tap": "Canvas/LanguageBtn/ToEnglish"})" << "\n";
     const std::string env = "LANGUAGE= LC_ALL= LC_MESSAGES= LANG=zh_CN.UTF-8";
     const std::string data = " --channel Honor --data-dir " + (dir / "data").string();
-    int code = -1;
-    std::string out = RunSeaside(env, "--headless --scene Start --seconds 6 --replay " + (dir / "switch.jsonl").string() + data, code);
-    ASSERT_EQ(code, 0) << out;
-    out = RunSeaside(env, "--headless --scene Start --seconds 2 --trace " + (dir / "t.jsonl").string() + data, code);
-    ASSERT_EQ(code, 0) << out;
-    EXPECT_EQ(out.find("MyLanguage system langu"), std::string::npos) << "the second run decided again";
+    seatest::BinaryRun r =
+        seatest::RunSeaside("--headless --scene Start --seconds 6 --replay " + (dir / "switch.jsonl").string() + data, env);
+    ASSERT_EQ(r.code, 0) << r.output;
+    r = seatest::RunSeaside("--headless --scene Start --seconds 2 --trace " + (dir / "t.jsonl").string() + data, env);
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(r.output.find("MyLanguage system langu"), std::string::npos) << "the second run decided again";
     sea::SettingsStore store(dir / "data" / "persistent");
     EXPECT_EQ(store.GetInt("MyAppLanguage", -1), 0);
     fs::remove_all(dir);

@@ -2,13 +2,11 @@
 // scene text naming a key no file defines is a load error (which `--check` reports as well).
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "e2e/RunSeaside.h"
 #include "localization/LocalizationFixture.h"
 #include "localization/Localized.h"
 #include "localization/StringTable.h"
@@ -85,18 +83,6 @@ TEST_F(StringTableSceneTest, ASceneNamingAnUnknownKeyDoesNotLoadAndSaysWhere) {
 
 // ---- the binary's content check ----
 
-std::string RunCheck(const std::filesystem::path& content, int& code) {
-    const std::string cmd = std::string(SEASIDE_BINARY_DIR) + "/seaside --check --content " + content.string() + " 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    std::array<char, 4096> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-    const int status = pclose(p);
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
-
 TEST(StringTableCheck, CheckReportsDuplicateAndUnknownKeys) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("seaside-l10n-check-" + std::to_string(getpid()));
@@ -109,9 +95,9 @@ TEST(StringTableCheck, CheckReportsDuplicateAndUnknownKeys) {
         {"name": "Unknown", "components": [{"type": "Text"}, {"type": "MyLocalizationTextItem", "key": "Words.bye"}]}]}]})";
     std::ofstream(dir / "strings/Words.json") << R"({"Words.hi": {"zh": "你好", "en": "Hi"}})";
     std::ofstream(dir / "strings/Other.json") << R"({"Words.hi": {"zh": "嗨", "en": "Hey"}})";
-    int code = -1;
-    const std::string out = RunCheck(dir, code);
-    EXPECT_EQ(code, 2) << out;
+    const seatest::BinaryRun r = seatest::RunSeaside("--check --content " + dir.string());
+    const std::string& out = r.output;
+    EXPECT_EQ(r.code, 2) << out;
     EXPECT_NE(out.find("strings/Other.json: key 'Words.hi'"), std::string::npos) << out;
     EXPECT_NE(out.find("scenes/Words.json: node 'Root/Unknown', MyLocalizationTextItem.key: no strings file defines "
                        "the key 'Words.bye'"),
