@@ -9,6 +9,7 @@
 #include "platform/core/Node.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "promotion/HttpPostAndGet.h"
+#include "promotion/PromoAppsChanged.h"
 #include "promotion/PromoRequests.h"
 #include "promotion/PromoText.h"
 
@@ -158,6 +159,7 @@ void Canvas_Start_Honor::SubViewInit() {
 }
 
 void Canvas_Start_Honor::DataGetFinish() {
+    sea::Engine::Get().Events().Publish(PromoAppsChanged{false});
     if (IsPlainVivo()) return;
     // The domestic more-games button shows new picks (it listens for "ShowItem").
     for (sea::Component* c : sea::Engine::Get().FindComponents<sea::Component>())

@@ -13,6 +13,7 @@
 #include "promotion/CountryTable.h"
 #include "promotion/DeviceKey.h"
 #include "promotion/HttpPostAndGet.h"
+#include "promotion/PromoAppsChanged.h"
 #include "promotion/PromoText.h"
 
 namespace seaside {
@@ -64,7 +65,24 @@ Canvas_Start_Honor_overseas* Canvas_Start_Honor_overseas::Instance() {
 // ---- lifecycle ----
 
 void Canvas_Start_Honor_overseas::OnCreated() {
-    Claim(_instance);
+    if (!Claim(_instance) || !GetNode().ActiveInHierarchy()) return;
+    // The ad manager is created first and applies a Google build's country ("US") at once, when
+    // no controller exists yet to take it: take it now, as the plugin's answer would be taken.
+    if (MyADManager* ads = MyADManager::Instance.Get(); ads && ads->aDType == ADType::Google) {
+        Log::Info("ADS Canvas_Start_Honor_overseas takes the Google build's country");
+        SetCountry("US", false);
+        refreshPending_ = true;
+    }
+}
+
+void Canvas_Start_Honor_overseas::OnFirstFrame() {
+    PromoControllerBase::OnFirstFrame();
+    // The refresh of a country taken when created: the language event reaches this controller
+    // (and every localized node) now that all of them listen.
+    if (refreshPending_) {
+        refreshPending_ = false;
+        MyLanguageEvent::UpdateValue();
+    }
 }
 
 void Canvas_Start_Honor_overseas::OnEnabled() {
@@ -248,6 +266,7 @@ void Canvas_Start_Honor_overseas::ShowItem(const std::string& jsonValue) {
     appInfos = std::move(offered);
     ios_id = ownTag;
     Log::Info("ADS GetAppList ShowItem");
+    sea::Engine::Get().Events().Publish(PromoAppsChanged{true});
     // The overseas more-games button animation takes the new list.
     for (sea::Component* c : sea::Engine::Get().FindComponents<sea::Component>())
         if (c->Type() && c->Type()->IsA("MoreGameBtnAnim")) sea::CallMethod(*c, "ShowItem");

@@ -112,7 +112,11 @@ class Canvas_Start_Honor_overseas : public PromoControllerBase {
     /// 10 for the other companies.
     static std::string AppListId();
 
+    /// Registers as the instance (first wins), keeps its canvas for the run, and on a Google build
+    /// takes the country the ad manager applied before this controller existed.
     void OnCreated() override;
+    /// Lower-cases the scene lists; raises the language event of a country taken when created.
+    void OnFirstFrame() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroyed() override;
@@ -126,6 +130,7 @@ class Canvas_Start_Honor_overseas : public PromoControllerBase {
     void OnLanguageEvent(const MyLanguageEvent& e);
     sea::Connection listening_;
     sea::HttpRequestId listRequest_ = 0;
+    bool refreshPending_ = false;
 };
 
 }  // namespace seaside

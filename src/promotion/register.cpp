@@ -5,6 +5,7 @@
 #include "promotion/Canvas_Start_Honor_overseas.h"
 #include "promotion/DownloadCachesMgr.h"
 #include "promotion/PromoControllerBase.h"
+#include "promotion/PromotedAppsPanel.h"
 
 namespace seaside {
 
@@ -13,6 +14,7 @@ void RegisterPromotion(sea::TypeRegistry& r) {
     PromoControllerBase::Register(r);
     Canvas_Start_Honor::Register(r);
     Canvas_Start_Honor_overseas::Register(r);
+    PromotedAppsPanel::Register(r);
 }
 
 }  // namespace seaside

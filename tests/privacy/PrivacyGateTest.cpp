@@ -159,7 +159,7 @@ TEST_F(PrivacyGateTest, TheOverseasViewerFetchesTheCompanysPolicy) {
         EXPECT_EQ(requests[0].form, (std::vector<std::pair<std::string, std::string>>{{"country", "zh-CN"}}));
         const std::string expected = std::string("Privacy Policy (") +
                                      (company == CompanyType::Tovaly ? "Tovaly" : "Pelloro") +
-                                     ")We care about your privacy and your childs.";
+                                     ")\nWe care about your privacy and your childs.";
         EXPECT_EQ(v->txt.Get()->GetText().substr(0, expected.size()), expected);
         EXPECT_FALSE(v->waitImage.Get()->ActiveSelf());
         GetEngine().Destroy(v->GetNode());

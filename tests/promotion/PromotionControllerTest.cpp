@@ -112,7 +112,7 @@ TEST_F(PromotionControllerTest, SetParaStoresCodeAndPackageAsksForTheListAndChec
     EXPECT_EQ(check->form, (std::vector<std::pair<std::string, std::string>>{{"app_code", "B01"}, {"app_bag", kSelf}}));
     auto list = std::find_if(requests.begin(), requests.end(), [](auto& r) { return r.path == "/v1/api/appList"; });
     EXPECT_EQ(list->form, (std::vector<std::pair<std::string, std::string>>{
-                              {"country", "zh-CN"}, {"id", "2"}, {"limit", "1000"}}));  // Google + Pelloro
+                              {"country", "en-US"}, {"id", "2"}, {"limit", "1000"}}));  // Google + Pelloro, "US"
 }
 
 TEST_F(PromotionControllerTest, TheListIdFollowsChannelAndCompany) {
