@@ -20,8 +20,10 @@
 #include "interaction/scrolllist/register_scrolllist.h"
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
+#include "levels/level3/register_level3.h"
 #include "levels/level4/register_level4.h"
 #include "levels/props/register_tasks.h"
+#include "levels/props/register_tools.h"
 #include "localization/StringTable.h"
 #include "localization/register.h"
 #include "promotion/PromotionServers.h"
@@ -75,7 +77,9 @@ void RegisterAllTypes() {
     RegisterStory(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
+    RegisterLevel3(r);
     RegisterTaskProps(r);
+    RegisterToolProps(r);
     RegisterLevel4(r);
     RegisterDressUp(r);
     RegisterLocalization(r);

@@ -6,7 +6,7 @@
 #include "core/NodeInfo.h"
 #include "core/TransformTools.h"
 #include "interaction/DragGuideLink.h"
-#include "interaction/IDragItem.h"
+#include "interaction/DragItemBase.h"
 #include "interaction/TriggerActivation.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -147,7 +147,7 @@ std::string ChangeDisplayManager::GetActiveName() const {
 
 void ChangeDisplayManager::AnimPlay(sea::Node* targetGO) {
     DragGuideLink::End();
-    if (auto* item = IDragItem::Of(targetGO)) item->BackHomeImmediate();
+    if (auto* item = DragItemBase::Of(targetGO)) item->BackHomeImmediate();
     ChangeDisplay(targetGO, true);
 }
 

@@ -3,7 +3,7 @@
 #include "core/DeferredCall.h"
 #include "core/MyPlaySound.h"
 #include "interaction/DragGuideLink.h"
-#include "interaction/IDragItem.h"
+#include "interaction/DragItemBase.h"
 #include "platform/tween/NodeTweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -40,7 +40,7 @@ void ItemMoveToNewPosAnim::AnimPlay(sea::Node* targetGO) {
         self->itemMoveToEvent.Invoke();
         if (!item.Alive()) return;
         self->DragItemUnlock();
-        if (auto* d = IDragItem::Of(item.Get())) {
+        if (auto* d = DragItemBase::Of(item.Get())) {
             d->ChangeParent(self->slot.Get());
             d->ContinueCtrl();
         }

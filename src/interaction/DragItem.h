@@ -1,96 +1,28 @@
 #pragma once
-// A UI prop the child carries with one finger. Pressed while active, it follows the pointer
-// above the rest of the scene; its ItemActionTrigger reports the targets it reaches, a target's
-// reaction freezes it until ContinueCtrl; released, it slides home (or stays where dropped), and
-// once no target is left it finishes. Events of one full use, in order: ChildActionStartEvent,
-// the trigger's triggerEvent per hit, clickEvent on a tap, ChildActionStopEvent, and on finishing
-// finMsg, finEvent and ChildActionStopEvent once more.
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "core/MyMessage.h"
-#include "interaction/IDragItem.h"
-#include "platform/core/Math.h"
-#include "platform/core/Node.h"
-#include "platform/scene/SceneEvent.h"
-
-namespace sea {
-class Canvas;
-class ParticleSystem;
-}  // namespace sea
+// A UI prop the child carries freely with one finger (see DragItemBase for what every drag item
+// does): carried, it follows the pointer, within the box of two corner nodes when they are set;
+// resting and active, it can shake now and then to invite a touch.
+#include "interaction/DragItemBase.h"
 
 namespace seaside {
 
-class ItemActionTrigger;
-
-class DragItem : public IDragItem {
+class DragItem : public DragItemBase {
   public:
-    sea::Ref<sea::Node> UIIcon;
-    sea::Ref<sea::Node> DragImage;
-    bool AutoPlay = false;
-    bool AutoBackWhenCancel = true;
-    sea::Vec3 defPos{};
-    bool ShakeWhenDisable = true;
     bool ShakeWhenNoTouch = false;
-    sea::SceneEvent disableEvent;
-    bool MarkWhenFinish = false;
-    bool MarkWhenCall = false;
-    sea::Ref<sea::Node> mark;
-    float backHomeTime = 0.2f;
-    std::string backHomeSound;
-    bool isActive = false;
-    bool isPickUp = false;
-    bool isInAction = false;
-    sea::SceneEvent ChildActionStartEvent;
-    sea::SceneEvent ChildActionStopEvent;
-    sea::Ref<sea::Node> oldParent;
-    bool isCanClick = false;
-    sea::SceneEvent clickEvent;
-    MyMessage clickMessage;
-    bool autoCloseMousePos = true;
-    sea::Vec3 touchOffsetPos{};
-    bool oneTimeOneDrag = false;
     /// Some item is being carried (cleared by any item's tick while nothing is held).
     static inline bool oneItemDraging = false;
-    bool playForever = false;
-    sea::Ref<sea::ParticleSystem> dragEffect;
     sea::Ref<sea::Node> leftTopPos;
     sea::Ref<sea::Node> rightBottomPos;
     sea::Ref<sea::Node> guideGO;
-    bool ChangeTopCanvasWhenDrag = true;
-    std::vector<sea::Ref<sea::Canvas>> m_changeOrderCanvasList;
-    bool HideUIWhenDrag = false;
-    MyMessage finMsg;
-    sea::SceneEvent finEvent;
-    sea::Ref<ItemActionTrigger> itemActionTrigger;
-    sea::Vec3 lastTouchPos{};
     float lastTouchTime = 0;
-    bool isFinish = false;
-    int lastSiblingIndex = 0;
-    float moveDistance = 0;
-    bool isBackHomeAniming = false;
-
-    /// The item has a completion mark.
-    bool UseMark() const { return MarkWhenFinish || MarkWhenCall; }
-    /// Child canvases with their own sorting, suspended while carried (built once).
-    std::vector<sea::Ref<sea::Canvas>>& changeOrderCanvasList();
-    sea::SceneEvent& ActionStartEvent() override { return ChildActionStartEvent; }
-    sea::SceneEvent& ActionStopEvent() override { return ChildActionStopEvent; }
-    /// The target list of the item's trigger; empty (logged) without a trigger.
-    std::vector<sea::Ref<sea::Node>> targetTrans();
-    /// Replaces the trigger's target list; logged no-op without a trigger.
-    void SetTargetTrans(const std::vector<sea::Ref<sea::Node>>& targets);
 
     /// Finds the trigger; hides the drag effect and the guide node.
     void OnCreated() override;
-    /// Records home and parent, shows the resting picture, listens for presses, prepares the canvas.
+    /// The common set-up; the guide node shows while the item is carried.
     void OnFirstFrame() override;
-    /// Idle shake, then following the pointer or ending the drag on release.
-    void OnTick() override;
 
-    /// Makes the item accept drags.
-    virtual void Play();
+    /// Makes the item accept drags; the idle shake counts from now.
+    void Play() override;
     /// Shows the node's ViewItemDisplay, then Play after 0.5 s.
     void PlayWithShow();
     /// Shows the ViewItemDisplay (when not showing), Play after 0.5 s, and hides it on finish.
@@ -98,62 +30,16 @@ class DragItem : public IDragItem {
     /// Forward to the node's ViewItemDisplay (logged no-op without one).
     void Show();
     void Hide();
-    /// Pick-up; called by a press on the item.
-    virtual void DragStart();
-    /// Ends the drag where the item is.
-    void DragEnd();
-    /// Ends the drag and slides home; finishes when the trigger has no target left.
-    void BackHome() override;
-    /// Ends the drag and jumps to the parent's origin; never finishes.
-    void BackHomeImmediate() override;
-    /// Ends the drag and goes home in `duration` seconds; presses wait until then.
-    virtual void BackHomeSetting(float duration);
-    /// Finishes the item (unless playForever); ChildActionStopEvent in every case.
-    void PlayNext();
-    /// Freezes the item for a target reaction and disarms its triggers.
-    void ActionStart() override;
-    /// Unfreezes the item, nothing else.
-    void ActionEnd() override { isInAction = false; }
-    /// Resumes after a reaction: carried again, the trigger re-armed or the item sent home. A
-    /// finished item is only unfrozen: it blocks the pointer exactly when it is still shown.
-    void ContinueCtrl() override;
-    /// Tweens the item's world position onto `target`; aligned, so that the check point lands on it.
-    void MoveTo(sea::Node* target, float duration, bool AlignedCheckPoint);
-    /// Re-parents keeping the world position; the new place becomes home.
-    void ChangeParent(sea::Node* parentNew) override;
-    /// The trigger's targets become just `target`.
-    void ChangeTarget(sea::Node* target);
-    /// The trigger's targets become `targets` (nothing happens for an empty list).
-    void ChangeTarget(const std::vector<sea::Ref<sea::Node>>& targets);
-    /// Drops `target` and every missing entry from the trigger's list.
-    void RemoveTarget(sea::Node* target);
-    /// The trigger on the node, else the first among the active children; cached.
-    ItemActionTrigger* GetItemActionTrigger();
-    /// Points the guide at the trigger's next target.
-    void ShowGuide();
-    /// A tap: clickEvent, clickMessage and the guide's end.
-    void ClickOneTime();
     /// One refusal shake.
     void Shake1Time();
-    /// Calls `action` after 2.5 s.
-    void ShowMark(std::function<void()> action);
-    /// No effect.
-    void ShowMark() {}
-    void ShowGuideLoop() {}
-    void HideGuideLoop() {}
-    /// The trigger on the node, added when missing.
-    ItemActionTrigger* AddActionTrigger();
-    /// A fully transparent image so that the node catches presses, when it has none.
-    void AddTouchImage();
 
-  private:
-    void AddPressListener();
-    void RemovePressListener();
-    void BackHomeAnimEnd();
-    void ShowRestPicture();
-    sea::Canvas* OwnCanvas() const;
-    void ReparentToRoot();
-    int pressListener_ = 0;  // the one press -> DragStart connection, 0 when none
+  protected:
+    /// Follows the pointer (with the grab offset unless autoCloseMousePos), clamped to the box.
+    void Carry() override;
+    void RefusalShake() override { Shake1Time(); }
+    bool& OneItemDragging() override { return oneItemDraging; }
+    /// The idle shake every 3 s without a touch, when ShakeWhenNoTouch.
+    void IdleTick(bool held) override;
 };
 
 }  // namespace seaside

@@ -2,7 +2,7 @@
 
 #include "core/DeferredCall.h"
 #include "interaction/DragGuideLink.h"
-#include "interaction/IDragItem.h"
+#include "interaction/DragItemBase.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace seaside {
@@ -16,13 +16,13 @@ void DragItemAnimLauncher::AnimPlay(sea::Node* targetGO) {
     DeferredCall::Run(1.0f, [item] {
         if (!item.Alive()) return;
         item->GetOrAddComponent<sea::CanvasGroup>()->SetBlocksRaycasts(true);
-        if (auto* d = IDragItem::Of(item.Get())) d->ContinueCtrl();
+        if (auto* d = DragItemBase::Of(item.Get())) d->ContinueCtrl();
     });
 }
 
 void DragItemAnimLauncher::DragItemActionStart(sea::Node* targetGO) {
     if (!targetGO) return;
-    if (auto* d = IDragItem::Of(targetGO)) d->ActionStart();
+    if (auto* d = DragItemBase::Of(targetGO)) d->ActionStart();
 }
 
 }  // namespace seaside

@@ -17,18 +17,18 @@ constexpr float kMinMove = 0.01f;  // world units the check point must move for 
 
 void ItemActionTrigger::OnCreated() {
     if (parentDragItem) return;
-    parentDragItem = GetNode().GetComponentInParent<IDragItem>();
+    parentDragItem = GetNode().GetComponentInParent<DragItemBase>();
 }
 
 void ItemActionTrigger::OnFirstFrame() {
-    if (!parentDragItem) parentDragItem = GetNode().GetComponentInParent<IDragItem>();
+    if (!parentDragItem) parentDragItem = GetNode().GetComponentInParent<DragItemBase>();
     if (!parentDragItem || subscribed_) return;
     subscribed_ = true;
     sea::Ref<ItemActionTrigger> self(this);
-    parentDragItem->ActionStartEvent().AddListener([self] {
+    parentDragItem->ChildActionStartEvent.AddListener([self] {
         if (self) self->SetActive();
     });
-    parentDragItem->ActionStopEvent().AddListener([self] {
+    parentDragItem->ChildActionStopEvent.AddListener([self] {
         if (!self) return;
         self->isActive = false;
         if (self->isCheckWhenUnTouch) self->Check1Time();

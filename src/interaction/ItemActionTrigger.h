@@ -14,7 +14,7 @@
 
 namespace seaside {
 
-class IDragItem;
+class DragItemBase;
 
 class ItemActionTrigger : public sea::Component {
   public:
@@ -31,7 +31,7 @@ class ItemActionTrigger : public sea::Component {
     /// Sent when the last target is used up (nothing when it has no receiver).
     MyMessage finMsg;
     /// The item checked for: a free or a track item on this node or above it.
-    sea::Ref<IDragItem> parentDragItem;
+    sea::Ref<DragItemBase> parentDragItem;
     bool isActive = false;
     bool is1Time1Target = true;
     int triggerTime = 1;

@@ -2,7 +2,7 @@
 
 #include "core/DeferredCall.h"
 #include "interaction/DragGuideLink.h"
-#include "interaction/IDragItem.h"
+#include "interaction/DragItemBase.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/MyUGUI.h"
 
@@ -22,7 +22,7 @@ void ItemDrag2DIsplay::AnimPlay(sea::Node* targetGO) {
     // only then can the hidden item tell that it has no target left and finish.
     sea::Ref<sea::Node> item(targetGO);
     DeferredCall::Run(0, [item] {
-        if (auto* d = IDragItem::Of(item.Get())) d->ContinueCtrl();
+        if (auto* d = DragItemBase::Of(item.Get())) d->ContinueCtrl();
     });
 }
 

@@ -17,16 +17,16 @@ namespace seaside {
 
 namespace {
 
-void RegisterDragItem(sea::TypeRegistry& r) {
-    using D = DragItem;
-    r.Add<D, sea::Component>("DragItem")
+// What both kinds of drag item offer; each registers only its own fields and operations on top.
+void RegisterDragItemBase(sea::TypeRegistry& r) {
+    using D = DragItemBase;
+    r.Add<D, sea::Component>("DragItemBase")
         .Field("UIIcon", &D::UIIcon)
         .Field("DragImage", &D::DragImage)
         .Field("AutoPlay", &D::AutoPlay)
         .Field("AutoBackWhenCancel", &D::AutoBackWhenCancel)
         .Field("defPos", &D::defPos)
         .Field("ShakeWhenDisable", &D::ShakeWhenDisable)
-        .Field("ShakeWhenNoTouch", &D::ShakeWhenNoTouch)
         .Field("disableEvent", &D::disableEvent)
         .Field("MarkWhenFinish", &D::MarkWhenFinish)
         .Field("MarkWhenCall", &D::MarkWhenCall)
@@ -45,19 +45,12 @@ void RegisterDragItem(sea::TypeRegistry& r) {
         .Field("oneTimeOneDrag", &D::oneTimeOneDrag)
         .Field("playForever", &D::playForever)
         .Field("dragEffect", &D::dragEffect)
-        .Field("leftTopPos", &D::leftTopPos)
-        .Field("rightBottomPos", &D::rightBottomPos)
-        .Field("guideGO", &D::guideGO)
         .Field("ChangeTopCanvasWhenDrag", &D::ChangeTopCanvasWhenDrag)
         .Field("HideUIWhenDrag", &D::HideUIWhenDrag)
         .Field("finMsg", &D::finMsg)
         .Field("finEvent", &D::finEvent)
         .Field("isFinish", &D::isFinish)
         .Method("Play", &D::Play)
-        .Method("PlayWithShow", &D::PlayWithShow)
-        .Method("PlayWithAnim", &D::PlayWithAnim)
-        .Method("Show", &D::Show)
-        .Method("Hide", &D::Hide)
         .Method("DragStart", &D::DragStart)
         .Method("DragEnd", &D::DragEnd)
         .Method("BackHome", &D::BackHome)
@@ -72,11 +65,24 @@ void RegisterDragItem(sea::TypeRegistry& r) {
         .Method("RemoveTarget", &D::RemoveTarget)
         .Method("ShowGuide", &D::ShowGuide)
         .Method("ClickOneTime", &D::ClickOneTime)
-        .Method("Shake1Time", &D::Shake1Time)
         .Method("ShowMark", static_cast<void (D::*)()>(&D::ShowMark))
         .Method("ShowGuideLoop", &D::ShowGuideLoop)
         .Method("HideGuideLoop", &D::HideGuideLoop)
         .Method("AddTouchImage", &D::AddTouchImage);
+}
+
+void RegisterDragItem(sea::TypeRegistry& r) {
+    using D = DragItem;
+    r.Add<D, DragItemBase>("DragItem")
+        .Field("ShakeWhenNoTouch", &D::ShakeWhenNoTouch)
+        .Field("leftTopPos", &D::leftTopPos)
+        .Field("rightBottomPos", &D::rightBottomPos)
+        .Field("guideGO", &D::guideGO)
+        .Method("PlayWithShow", &D::PlayWithShow)
+        .Method("PlayWithAnim", &D::PlayWithAnim)
+        .Method("Show", &D::Show)
+        .Method("Hide", &D::Hide)
+        .Method("Shake1Time", &D::Shake1Time);
 }
 
 void RegisterTrigger(sea::TypeRegistry& r) {
@@ -116,6 +122,7 @@ void RegisterInteraction(sea::TypeRegistry& r) {
         .Method("DragItemActionStart", &DragItemAnimLauncher::DragItemActionStart)
         .Method("ShowGuide", &DragItemAnimLauncher::ShowGuide);
     RegisterTrigger(r);
+    RegisterDragItemBase(r);
     RegisterDragItem(r);
     r.Add<DragItemSound, sea::Component>("DragItemSound")
         .Field("soundName", &DragItemSound::soundName)

@@ -1,0 +1,12 @@
+#include "levels/level3/register_level3.h"
+
+#include "levels/level3/Lv3_1Manager.h"
+#include "platform/reflect/TypeRegistry.h"
+
+namespace seaside {
+
+void RegisterLevel3(sea::TypeRegistry& r) {
+    Lv3_1Manager::Register(r);
+}
+
+}  // namespace seaside
