@@ -89,73 +89,65 @@ std::vector<DomesticAppData> Canvas_Start_Honor::GetJsonDataList(const std::vect
     return DomesticAppList::WithoutInstalled(appInfos, c ? c->appNameList : std::vector<std::string>{});
 }
 
-void Canvas_Start_Honor::TopViewInit() {
-    Log::Info("获取数据 0");
+void Canvas_Start_Honor::RequestList(int type, void (Canvas_Start_Honor::*onAnswer)(const std::string&)) {
     sea::Ref<Canvas_Start_Honor> self(this);
     if (request_) HttpPostAndGet::Cancel(request_);
     request_ = HttpPostAndGet::HttpGet(
-        PromoRequests::DomesticUrl(PromoRequests::DomesticAppListPath(2, Channel())), "", GetHandle(),
-        [self](const std::string& text) {
+        PromoRequests::DomesticUrl(PromoRequests::DomesticAppListPath(type, Channel())), "", GetHandle(),
+        [self, onAnswer](const std::string& text) {
             Canvas_Start_Honor* c = self.Get();
             if (!c) return;
             c->request_ = 0;
             // The answer is read on the next frame.
-            c->RunNextFrame([self, text] {
-                Canvas_Start_Honor* me = self.Get();
-                if (!me || me->IsDestroying()) return;
-                Log::Info("获取数据 2");
-                nlohmann::json doc;
-                std::string why;
-                const bool accepted = PromoRequests::Accept(text, true, doc, why);
-                Log::Info("获取数据 3");
-                if (!accepted) {
-                    Log::Info("获取moreGameList数据 失败");
-                    Log::Warning("ADS domestic top list: " + why);
-                    return;
-                }
-                std::vector<DomesticAppData> apps;
-                if (!DomesticAppList::Parse(doc, apps, why)) {
-                    Log::Error("获取数据Error " + why);
-                    return;
-                }
-                Log::Info("获取moreGameList数据 成功");
-                me->topAppDataList = DomesticAppList::WithoutInstalled(apps, me->appNameList);
-                me->ScanOwnEntry(apps);
-                me->SubViewInit();
+            c->RunNextFrame([self, onAnswer, text] {
+                if (Canvas_Start_Honor* me = self.Get(); me && !me->IsDestroying()) (me->*onAnswer)(text);
             });
         });
+}
+
+bool Canvas_Start_Honor::ReadList(const std::string& text, bool top, std::vector<DomesticAppData>& apps) {
+    if (top) Log::Info("获取数据 2");
+    nlohmann::json doc;
+    std::string why;
+    const bool accepted = PromoRequests::Accept(text, true, doc, why);
+    if (top) Log::Info("获取数据 3");
+    if (!accepted) {
+        Log::Info(top ? "获取moreGameList数据 失败" : "获取数据失败");
+        Log::Warning(std::string("ADS domestic ") + (top ? "top" : "second") + " list: " + why);
+        return false;
+    }
+    if (!DomesticAppList::Parse(doc, apps, why)) {
+        Log::Error("获取数据Error " + why);
+        return false;
+    }
+    return true;
+}
+
+void Canvas_Start_Honor::TopViewInit() {
+    Log::Info("获取数据 0");
+    RequestList(2, &Canvas_Start_Honor::OnTopList);
     Log::Info("获取数据 1");
 }
 
+void Canvas_Start_Honor::OnTopList(const std::string& text) {
+    std::vector<DomesticAppData> apps;
+    if (!ReadList(text, true, apps)) return;
+    Log::Info("获取moreGameList数据 成功");
+    topAppDataList = DomesticAppList::WithoutInstalled(apps, appNameList);
+    ScanOwnEntry(apps);
+    SubViewInit();
+}
+
 void Canvas_Start_Honor::SubViewInit() {
-    sea::Ref<Canvas_Start_Honor> self(this);
-    if (request_) HttpPostAndGet::Cancel(request_);
-    request_ = HttpPostAndGet::HttpGet(
-        PromoRequests::DomesticUrl(PromoRequests::DomesticAppListPath(5, Channel())), "", GetHandle(),
-        [self](const std::string& text) {
-            Canvas_Start_Honor* c = self.Get();
-            if (!c) return;
-            c->request_ = 0;
-            c->RunNextFrame([self, text] {
-                Canvas_Start_Honor* me = self.Get();
-                if (!me || me->IsDestroying()) return;
-                nlohmann::json doc;
-                std::string why;
-                if (!PromoRequests::Accept(text, true, doc, why)) {
-                    Log::Info("获取数据失败");
-                    Log::Warning("ADS domestic second list: " + why);
-                    return;
-                }
-                std::vector<DomesticAppData> apps;
-                if (!DomesticAppList::Parse(doc, apps, why)) {
-                    Log::Error("获取数据Error " + why);
-                    return;
-                }
-                me->subAppDataList = DomesticAppList::WithoutInstalled(apps, me->appNameList);
-                me->ScanOwnEntry(apps);
-                me->DataGetFinish();
-            });
-        });
+    RequestList(5, &Canvas_Start_Honor::OnSubList);
+}
+
+void Canvas_Start_Honor::OnSubList(const std::string& text) {
+    std::vector<DomesticAppData> apps;
+    if (!ReadList(text, false, apps)) return;
+    subAppDataList = DomesticAppList::WithoutInstalled(apps, appNameList);
+    ScanOwnEntry(apps);
+    DataGetFinish();
 }
 
 void Canvas_Start_Honor::DataGetFinish() {

@@ -78,6 +78,12 @@ class Canvas_Start_Honor : public PromoControllerBase {
 
   private:
     void ShowMoreGameView(sea::Node* slot);
+    /// Asks for the list of `type`; its text goes to `onAnswer` on the next frame.
+    void RequestList(int type, void (Canvas_Start_Honor::*onAnswer)(const std::string&));
+    /// Reads an answer (top: with the top list's log lines); false, logged, when rejected.
+    static bool ReadList(const std::string& text, bool top, std::vector<DomesticAppData>& apps);
+    void OnTopList(const std::string& text);
+    void OnSubList(const std::string& text);
     void ScanOwnEntry(const std::vector<DomesticAppData>& apps);
     bool IsPlainVivo() const;
     sea::HttpRequestId request_ = 0;
