@@ -15,15 +15,13 @@
 
 namespace seaside {
 
-namespace {
-sea::Routine AfterOneFrame(std::function<void()> action) {
-    co_await sea::NextFrame{};
-    action();
-}
-}  // namespace
-
 void PromoControllerBase::RunNextFrame(std::function<void()> action) {
     sea::StartRoutine(*this, AfterOneFrame(std::move(action)));
+}
+
+sea::Routine PromoControllerBase::AfterOneFrame(std::function<void()> action) {
+    co_await sea::NextFrame{};
+    action();
 }
 
 void PromoControllerBase::Register(sea::TypeRegistry& r) {

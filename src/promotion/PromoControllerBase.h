@@ -13,6 +13,7 @@
 
 #include "ads/PromotionController.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 
 namespace sea {
 class Node;
@@ -59,6 +60,10 @@ class PromoControllerBase : public PromotionController {
     void RunNextFrame(std::function<void()> action);
     /// The active scene's name in lower case.
     static std::string ActiveSceneLower();
+
+  private:
+    // A member, not a free function: the fuzz build's compiler fails on free coroutines.
+    sea::Routine AfterOneFrame(std::function<void()> action);
 };
 
 }  // namespace seaside
