@@ -71,14 +71,8 @@ void YinSiZhengCeView::GetData() {
 
 void YinSiZhengCeView::ShowItem(const std::string& jsonValue) {
     SetWaiting(false);
-    nlohmann::json doc;
     std::string why;
-    std::optional<std::string> text;
-    if (PromoRequests::Accept(jsonValue, false, doc, why)) {
-        auto data = doc.find("data");
-        if (data != doc.end()) text = PromoRequests::MemberText(*data, "content");
-        if (!text) why = "no \"data\".\"content\" text";
-    }
+    const std::optional<std::string> text = PromoRequests::AcceptedDataText(jsonValue, false, "content", why);
     if (!text) {
         sea::Log::Info("获取数据失败");
         sea::Log::Warning("ADS privacy policy: " + why);

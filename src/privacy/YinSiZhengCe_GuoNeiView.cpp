@@ -69,14 +69,9 @@ void YinSiZhengCe_GuoNeiView::GetData() {
                             [self](const std::string& text) {
                                 YinSiZhengCe_GuoNeiView* v = self.Get();
                                 if (!v) return;
-                                nlohmann::json doc;
                                 std::string why;
-                                std::optional<std::string> content;
-                                if (PromoRequests::Accept(text, true, doc, why)) {
-                                    auto data = doc.find("data");
-                                    if (data != doc.end()) content = PromoRequests::MemberText(*data, "p_content");
-                                    if (!content) why = "no \"data\".\"p_content\" text";
-                                }
+                                const std::optional<std::string> content =
+                                    PromoRequests::AcceptedDataText(text, true, "p_content", why);
                                 if (!content) {
                                     sea::Log::Info("获取数据失败");
                                     sea::Log::Warning("ADS domestic privacy policy: " + why);
