@@ -6,25 +6,18 @@
 #include <string>
 
 #include "effects/ChangeDisplayManager.h"
-#include "helpers/AdTestSupport.h"
 #include "helpers/HeadlessFixture.h"
 #include "helpers/Level1Bot.h"
+#include "helpers/ShellState.h"
 #include "interaction/puzzle/PuzzleCtrl.h"
 #include "platform/host/EngineHost.h"
-#include "shell/MySceneLoader.h"
 
 namespace {
 
-void ResetShell() {
-    seaside::MySceneLoader::SceneLoaderInstance.Reset();
-    seaside::MySceneLoader::lastSceneName.clear();
-    seatest::ResetAdState();
-}
-
 class Level1Bot : public ::testing::TestWithParam<uint32_t> {
   protected:
-    void SetUp() override { ResetShell(); }
-    void TearDown() override { ResetShell(); }
+    void SetUp() override { seatest::ResetShellState(); }
+    void TearDown() override { seatest::ResetShellState(); }
 };
 
 TEST_P(Level1Bot, PlaysFromTheMapToTheVictoryAndBack) {
