@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
 #include "ui/UIInteractiveManager.h"
 
 namespace seaside {
@@ -32,8 +33,17 @@ void InteractiveGuide2::Play() {
     // While the thing is held, the hand shows where a pointer-follow step must take it.
     const UIInteractiveManager* m = dragItem.Get();
     const FollowMouse* follow = m ? m->GetNode().GetComponentInChildren<FollowMouse>() : nullptr;
-    if (!follow || follow->targetTriggers.empty()) return;
-    if (const sea::Node* target = follow->targetTriggers.front().Get()) g->CreateAt(*target);
+    if (!follow) return;
+    // The first target that can still be reached: one that is gone, switched off or without a live
+    // collider (a fuse already lit) is no place to go.
+    for (const auto& entry : follow->targetTriggers) {
+        const sea::Node* target = entry.Get();
+        if (!target || !target->ActiveInHierarchy()) continue;
+        const auto* collider = target->GetComponent<sea::Collider2D>();
+        if (!collider || !collider->IsActiveAndEnabled()) continue;
+        g->CreateAt(*target);
+        return;
+    }
 }
 
 }  // namespace seaside

@@ -20,11 +20,13 @@
 #include "helpers/HeadlessFixture.h"
 #include "helpers/Level2Bot.h"
 #include "helpers/Level3Bot.h"
+#include "helpers/Level4Bot.h"
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
 #include "platform/host/EngineHost.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/ScreenPoints.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -69,6 +71,36 @@ bool PlayLevel3(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::st
     return played;
 }
 
+bool PlayLevel4(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
+    seatest::Level4Bot bot(run);
+    bot.SetStageObserver(checkpoint);
+    const bool played = bot.Intro() && bot.Tasks();
+    why = bot.Failure();
+    return played;
+}
+
+// Both outcomes: ten flares caught to the victory, then the part again with only the tutorial
+// flare caught, to the failure view.
+bool PlayLevel4Flares(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
+    seatest::Level4Bot win(run);
+    win.SetStageObserver(checkpoint);
+    if (!(win.Match() && win.Sky(10) && win.ToMap())) {
+        why = win.Failure();
+        return false;
+    }
+    if (!run.LoadScene("Level4_2Part")) {
+        why = "Level4_2Part did not load a second time";
+        return false;
+    }
+    seatest::Level4Bot lose(run);
+    lose.SetStageObserver([&](const std::string& stage) {
+        if (stage.rfind("failure", 0) == 0) checkpoint(stage);
+    });
+    const bool played = lose.Match() && lose.Sky(1) && lose.FailAndRestart();
+    why = lose.Failure();
+    return played;
+}
+
 const SceneCase kScenes[] = {
     {"Start", {"Canvas/Title", "Canvas/DetailView/group_panel/Panel", "Canvas/DetailView/group_family/Dad"}},
     {"Map", {"Canvas/TopBar/group_ribbon_moveup/Ribbon"}},
@@ -81,6 +113,11 @@ const SceneCase kScenes[] = {
      {"Canvas1/CaiJi/group_board_movedown/Checklist", "Canvas1/Basket", "Canvas1/Bucket", "Canvas1/FlatRock",
       "Canvas1/RakeArea/TrackPath"},
      PlayLevel3},
+    {"Level4", {"Canvas/IntroPlot/CharDad", "Canvas/IntroPlot/CharGirl", "Canvas/IntroPlot/Txt1"}, PlayLevel4},
+    {"Level4_2Part",
+     {"Canvas/IntroPlot/CharDad", "Canvas/IntroPlot/Txt1", "Canvas/HuoChaiView/MatchBox",
+      "Canvas/SceneView/Flares/X1", "Canvas/SceneView/Flares/X3"},
+     PlayLevel4Flares},
     {"Level5", {"Canvas/Ship", "Canvas/Family"}},
 };
 
@@ -126,6 +163,9 @@ std::vector<std::string> LayoutProblems(const seatest::HeadlessRun& run, const W
         if (!graphic || !graphic->RaycastTarget() || !item.blocksRaycasts) continue;
         sea::Node* handler = sea::EventSystem::FindHandler(&graphic->GetNode(), kTouchHandlers);
         if (!handler) continue;
+        // Things that fly (moved by a rigid body, like the flares of Level 4) cross the window's edges
+        // by design.
+        if (handler->GetComponentInParent<sea::Rigidbody2D>()) continue;
         const sea::Rect r = sea::ScreenPoints::ScreenBounds(node);
         // A catcher over the whole window (a shade, a tap-anywhere area) is not a thing to aim at.
         if (r.w >= 0.99f * float(size.w) || r.h >= 0.99f * float(size.h)) continue;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "helpers/HeadlessFixture.h"
+#include "helpers/Level4Bot.h"
 #include "platform/core/Engine.h"
 #include "platform/host/EngineHost.h"
 #include "helpers/AdTestSupport.h"
@@ -102,8 +103,15 @@ TEST_F(StartToLevel2Test, EveryLevelSceneLeadsBackToTheMap) {
         ASSERT_TRUE(run.Host().Scenes().ReadBuildList());
         ASSERT_TRUE(run.LoadScene(level)) << level;
         run.Step(2);
-        // The finished levels keep their shared buttons on a top canvas.
-        const bool finished = std::string(level) == "Level2" || std::string(level) == "Level3";
+        // The finished levels keep their shared buttons on a top canvas; Level 4's opening
+        // dialogue covers them until it is over.
+        const std::string name = level;
+        const bool fourth = name == "Level4" || name == "Level4_2Part";
+        if (fourth) {
+            seatest::Level4Bot bot(run);
+            ASSERT_TRUE(bot.Intro()) << level << ": " << bot.Failure();
+        }
+        const bool finished = name == "Level2" || name == "Level3" || fourth;
         run.Tap(finished ? "TopCanvas/BackBtn" : "Canvas/BackBtn");
         EXPECT_TRUE(StepUntilScene(run, "Map", 10))
             << level << " is still on " << run.Host().Scenes().ActiveSceneName();

@@ -9,6 +9,8 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiTweens.h"
 #include "ui/MyUGUI.h"
@@ -22,6 +24,7 @@ constexpr float kGlowFadeSeconds = 0.5f;
 constexpr float kGlowHoldSeconds = 2.0f;
 constexpr float kRemoveDelay = 1.0f;
 constexpr float kRadToDeg = 57.29577951308232f;
+constexpr float kOffSightMargin = 3.0f;  // world units beyond the right edge
 }  // namespace
 
 void XinHaoDan2Ctrl::Register(sea::TypeRegistry& r) {
@@ -50,9 +53,25 @@ void XinHaoDan2Ctrl::OnDestroyed() {
 void XinHaoDan2Ctrl::OnTick() {
     auto* body = GetNode().GetComponent<sea::Rigidbody2D>();
     if (!body || body->GravityScale() <= 0) return;
+    if (FellOutOfSight()) {
+        // A missed flare would otherwise fly and fall for ever, a touchable thing far outside the window.
+        sea::Engine::Get().Destroy(GetNode());
+        return;
+    }
     const sea::Vec2 v = body->Velocity();
     if (v.x == 0 && v.y == 0) return;
     GetNode().SetEuler({0, 0, std::atan2(v.y, v.x) * kRadToDeg});
+}
+
+// Flares fly rightwards and fall: past the right edge or far below the bottom one never comes back.
+bool XinHaoDan2Ctrl::FellOutOfSight() const {
+    const sea::Camera* camera = sea::Camera::Main();
+    if (!camera) return false;
+    const sea::Vec3 topLeft = camera->ScreenToWorld({0, 0});
+    const sea::Vec3 bottomRight = camera->ScreenToWorld({float(sea::Screen::Width()), float(sea::Screen::Height())});
+    const float height = topLeft.y - bottomRight.y;
+    const sea::Vec3 at = GetNode().Position();
+    return at.y < bottomRight.y - height || at.x > bottomRight.x + kOffSightMargin;
 }
 
 void XinHaoDan2Ctrl::Bang() {

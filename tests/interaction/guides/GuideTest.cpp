@@ -6,10 +6,13 @@
 #include "interaction/InteractiveGuide.h"
 #include "interaction/InteractiveGuide2.h"
 #include "interaction/InteractiveGuideGroup.h"
+#include "interaction/register_follow.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScreenPoints.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/UIInteractiveManager.h"
 
@@ -189,6 +192,29 @@ TEST_F(GuideTest, AGroupEnablesTheFirstPlayingSequencesHintAndLeavesItOn) {
     Get<seaside::UIInteractiveManager>("Canvas/S0")->Play();
     Step(2);
     EXPECT_EQ(hints(), "110");
+}
+
+// Three fuses to carry a match to: the first has gone, the second's collider is off; the hand
+// goes to the third while the match is held, and sits on the match otherwise.
+TEST_F(GuideTest, WhileHeldTheHandHintGoesToTheFirstTargetThatCanStillBeReached) {
+    seaside::RegisterFollow(sea::TypeRegistry::Instance());
+    std::string targets;
+    for (const char* n : {"T0", "T1", "T2"})
+        targets += std::string(R"(, {"name": ")") + n + R"(", "rect": {"pos": [)" + (n[1] == '0' ? "-500" : n[1] == '1' ? "0" : "500") +
+                   R"(, -300], "size": [100, 100]}, "components": [{"type": "BoxCollider2D", "isTrigger": true}]})";
+    ASSERT_TRUE(LoadGuide(targets + R"(, {"name": "Match", "rect": {"pos": [0, 300], "size": [60, 200]}, "components": [
+            {"type": "UIInteractiveManager"}, {"type": "InteractiveGuide2"}],
+            "children": [{"name": "Carry", "components": [{"type": "FollowMouse", "followStartType": "ClickStart",
+              "isTriggerCheck": true, "targetTriggers": ["Canvas/T0", "Canvas/T1", "Canvas/T2"]}]}]})"));
+    Step(2);
+    EXPECT_NEAR(Hand()->Position().x, Find("Canvas/Match")->Position().x, 1e-4);
+    Find("Canvas/T0")->SetActive(false);
+    Find("Canvas/T1")->GetComponent<sea::Collider2D>()->SetEnabled(false);
+    sea::Input::InjectMouseButton(0, true, {5, 5});
+    Step(2);
+    EXPECT_NEAR(Hand()->Position().x, Find("Canvas/T2")->Position().x, 1e-4);
+    sea::Input::InjectMouseButton(0, false, {5, 5});
+    Step(2);
 }
 
 TEST_F(GuideTest, ABounceHintBouncesOnlyWhileNobodyTouches) {

@@ -109,6 +109,7 @@ TEST_F(SkyTest, TheTutorialFlareWaitsForItsTapThenFlaresFlyOnScheduleUpToFifteen
     ASSERT_EQ(launches.size(), std::size(expected)) << "fifteen flares at most";
     for (size_t i = 1; i < launches.size(); ++i)
         EXPECT_NEAR(launches[i] - tapped, expected[i], 0.02) << "flare " << i + 1;
+    EXPECT_LT(Sky()->ChildCount(), 5u) << "missed flares are gone once they have fallen out of sight";
     // The sixteenth launch (27.5 s) ends the step 3 s later, one tap being too few, and the failure
     // dialogue comes 2 s after that.
     EXPECT_FALSE(Find("Canvas/Fx1")->ActiveSelf());
