@@ -7,23 +7,17 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
-#include "helpers/AdTestSupport.h"
 #include "helpers/HeadlessFixture.h"
 #include "helpers/Level3Bot.h"
+#include "helpers/ShellState.h"
 #include "interaction/puzzle/PuzzleItem.h"
 #include "platform/host/EngineHost.h"
-#include "shell/MySceneLoader.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void ResetShell() {
-    seaside::MySceneLoader::SceneLoaderInstance.Reset();
-    seaside::MySceneLoader::lastSceneName.clear();
-    seatest::ResetAdState();
-}
 
 bool StepUntilScene(seatest::HeadlessRun& run, const std::string& name, double maxSeconds) {
     const double end = run.GetEngine().Time().Time() + maxSeconds;
@@ -63,13 +57,13 @@ std::vector<Placed> Structure(seatest::HeadlessRun& run) {
 class Level3Bot : public ::testing::TestWithParam<uint32_t> {
   protected:
     void SetUp() override {
-        ResetShell();
+        seatest::ResetShellState();
         dataDir = fs::temp_directory_path() / ("seaside-level3bot-" + std::to_string(GetParam()) + "-" +
-                                               std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                                               std::to_string(::getpid()));
         fs::remove_all(dataDir);
     }
     void TearDown() override {
-        ResetShell();
+        seatest::ResetShellState();
         std::error_code ec;
         fs::remove_all(dataDir, ec);
     }
@@ -108,7 +102,7 @@ TEST_P(Level3Bot, PlaysFromTheMapToTheVictoryAndBackAndTheHutStaysBuilt) {
     ASSERT_EQ(built.size(), std::size(seatest::Level3Bot::kHut)) << "a piece of the hut did not stay";
 
     // The same family comes back: once the gathering is done, the site shows the hut as it was left.
-    ResetShell();
+    seatest::ResetShellState();
     seatest::HeadlessRun again(Options());
     ASSERT_TRUE(OpenFromTheMap(again));
     seatest::Level3Bot bot(again);

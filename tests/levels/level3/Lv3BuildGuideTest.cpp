@@ -3,13 +3,15 @@
 // stands it taps there; after the button is taken no hint comes any more.
 #include <gtest/gtest.h>
 
-#include "helpers/AdTestSupport.h"
+#include <memory>
+#include <string>
+
 #include "helpers/HeadlessFixture.h"
+#include "helpers/ShellState.h"
 #include "interaction/puzzle/PuzzleCtrl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/host/EngineHost.h"
-#include "shell/MySceneLoader.h"
 #include "ui/UIInteractiveManager.h"
 
 namespace {
@@ -17,7 +19,7 @@ namespace {
 class Lv3BuildGuideTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Reset();
+        seatest::ResetShellState();
         seatest::HeadlessOptions options;
         options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
         run = std::make_unique<seatest::HeadlessRun>(options);
@@ -34,12 +36,7 @@ class Lv3BuildGuideTest : public ::testing::Test {
     }
     void TearDown() override {
         run.reset();
-        Reset();
-    }
-    static void Reset() {
-        seaside::MySceneLoader::SceneLoaderInstance.Reset();
-        seaside::MySceneLoader::lastSceneName.clear();
-        seatest::ResetAdState();
+        seatest::ResetShellState();
     }
     // Steps until the hand shows, up to `seconds`; false when it never does.
     bool HandComes(double seconds) {
