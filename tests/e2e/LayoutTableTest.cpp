@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "helpers/HeadlessFixture.h"
+#include "helpers/Level1Bot.h"
 #include "helpers/Level2Bot.h"
 #include "helpers/Level3Bot.h"
 #include "helpers/Level4Bot.h"
@@ -55,6 +56,14 @@ struct SceneCase {
     /// reason when the play got stuck. None: only the opening is checked.
     std::function<bool(seatest::HeadlessRun&, const Checkpoint&, std::string& why)> play = {};
 };
+
+bool PlayLevel1(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
+    seatest::Level1Bot bot(run, 7);
+    bot.SetStageObserver(checkpoint);
+    const bool played = bot.FillPile() && bot.Shape() && bot.Decorate();
+    why = bot.Failure();
+    return played;
+}
 
 bool PlayLevel2(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
     seatest::Level2Bot bot(run);
@@ -131,6 +140,7 @@ const SceneCase kScenes[] = {
     {"Start", {"Canvas/Title", "Canvas/DetailView/group_panel/Panel", "Canvas/DetailView/group_family/Dad"}},
     {"Map", {"Canvas/TopBar/group_ribbon_moveup/Ribbon"}},
     {"Loading", {"Canvas/Fish", "Canvas/Dots"}},
+    {"Level1", {"Canvas/Pile", "Canvas/MeiMei/Body", "Canvas/MeiMei/Head"}, PlayLevel1},
     {"Level2",
      {"Canvas1/Family/Mum", "Canvas1/Family/Girl", "Canvas1/Family/Boy", "Canvas1/Family/Dad", "Canvas1/Barrel",
       "Canvas1/NumView", "Canvas1/RodTip"},
