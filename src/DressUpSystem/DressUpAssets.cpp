@@ -6,7 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/host/EngineHost.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/reflect/JsonReader.h"
 
 namespace seaside {
 
@@ -79,9 +79,8 @@ class Reader {
     bool Optional(const json& j, const std::string& where, const char* key, T& out) {
         auto it = j.find(key);
         if (it == j.end()) return true;
-        sea::NoRefs refs;
         std::string why;
-        if (!sea::FieldTraits<T>::Read(*it, out, refs, why)) {
+        if (!sea::ReadJsonValue(*it, out, why)) {
             Error(where + "." + key, why);
             return false;
         }
@@ -105,15 +104,10 @@ std::optional<json> ReadDocument(const sea::ResourceLocator& content, const std:
         r.Error("", "the data file does not exist");
         return std::nullopt;
     }
-    auto text = content.ReadText(file, DressUpAssets::kMaxFileBytes);
-    if (!text) {
-        r.Error("", "the data file cannot be read (or is larger than 1 MB)");
-        return std::nullopt;
-    }
     json doc;
-    std::string why;
-    if (!sea::SceneLoader::ParseJson(*text, doc, why, 16)) {
-        r.Error("", why);
+    sea::JsonError error;
+    if (!content.ReadJson(file, sea::JsonLimits::Data(), doc, error)) {
+        r.Error("", error.ToString());
         return std::nullopt;
     }
     return doc;
@@ -263,24 +257,22 @@ void DressUpAssets::CheckAll(const sea::ResourceLocator& content, sea::LoadError
     for (const char* folder : kFolders) {
         for (const std::string& file : content.ListFiles(std::string("data/") + folder, true, ".json")) {
             const std::string path = file.substr(5, file.size() - 5 - 5);  // without "data/" and ".json"
-            auto text = content.ReadText(file, kMaxFileBytes);
             json doc;
-            std::string why;
-            if (text && sea::SceneLoader::ParseJson(*text, doc, why, 16) && doc.is_object()) {
-                auto kind = doc.find("kind");
-                const std::string k = kind != doc.end() && kind->is_string() ? kind->get<std::string>() : "";
-                if (k == DressClass1Data::kKind) {
-                    ReadClass1Data(content, path, errors);
-                } else if (k == DressClass2Data::kKind) {
-                    ReadClass2Data(content, path, errors);
-                } else if (k == DressTypeCorrespondence::kKind) {
-                    ReadCorrespondence(content, path, errors);
-                } else {
-                    ReadDressData(content, path, errors);  // reports a wrong or missing kind
-                }
-                continue;
+            sea::JsonError error;
+            std::string kind;
+            if (content.ReadJson(file, sea::JsonLimits::Data(), doc, error) && doc.is_object()) {
+                auto k = doc.find("kind");
+                if (k != doc.end() && k->is_string()) kind = k->get<std::string>();
             }
-            ReadDressData(content, path, errors);  // reports why the file is unusable
+            if (kind == DressClass1Data::kKind) {
+                ReadClass1Data(content, path, errors);
+            } else if (kind == DressClass2Data::kKind) {
+                ReadClass2Data(content, path, errors);
+            } else if (kind == DressTypeCorrespondence::kKind) {
+                ReadCorrespondence(content, path, errors);
+            } else {
+                ReadDressData(content, path, errors);  // reports a broken file or a wrong kind
+            }
         }
     }
 }

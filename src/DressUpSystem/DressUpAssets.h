@@ -26,9 +26,6 @@ namespace seaside {
 
 class DressUpAssets {
   public:
-    /// The largest data file read.
-    static constexpr size_t kMaxFileBytes = 1u << 20;
-
     /// The file of a data resource path: "data/<path>.json".
     static std::string FileOf(const std::string& path);
 

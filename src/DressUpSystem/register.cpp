@@ -5,6 +5,8 @@
 #include "DressUpSystem/Class1GridAdapterItem.h"
 #include "DressUpSystem/Class2Btn.h"
 #include "DressUpSystem/Class2GridAdapterItem.h"
+#include "DressUpSystem/Class2View.h"
+#include "DressUpSystem/ClothesChangeBtn.h"
 #include "DressUpSystem/DressClass1Manager.h"
 #include "DressUpSystem/DressClass2Manager.h"
 #include "DressUpSystem/DressModelManager.h"
@@ -14,6 +16,7 @@
 #include "DressUpSystem/DressUpSystemCreate.h"
 #include "DressUpSystem/List1GridAdapter.h"
 #include "DressUpSystem/ModelScaleController.h"
+#include "DressUpSystem/ScrollViewWithDressUpBtn.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace seaside {
@@ -33,6 +36,9 @@ void RegisterDressUp(sea::TypeRegistry& r) {
     BasicGridAdapter::Register(r);
     Class2GridAdapterItem::Register(r);
     Class2Btn::Register(r);
+    Class2View::Register(r);
+    ScrollViewWithDressUpBtn::Register(r);
+    ClothesChangeBtn::Register(r);
 }
 
 }  // namespace seaside

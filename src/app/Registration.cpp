@@ -18,6 +18,7 @@
 #include "interaction/register_variants.h"
 #include "interaction/puzzle/register_puzzle.h"
 #include "interaction/scrolllist/register_scrolllist.h"
+#include "levels/level1/register_level1.h"
 #include "levels/level2/register_campfire.h"
 #include "levels/level2/register_fishing.h"
 #include "levels/level3/register_level3.h"
@@ -74,6 +75,7 @@ void RegisterAllTypes() {
     RegisterDragTrack(r);
     RegisterInventory(r);
     RegisterStory(r);
+    RegisterLevel1(r);
     RegisterLevel2Fishing(r);
     RegisterLevel2Campfire(r);
     RegisterLevel3(r);

@@ -15,7 +15,7 @@
 #include "core/DataInt.h"
 #include "helpers/CanvasScene.h"
 #include "helpers/HeadlessFixture.h"
-#include "helpers/ShippedSounds.h"
+#include "helpers/TestSounds.h"
 #include "platform/core/Engine.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/services/SettingsStore.h"
@@ -73,7 +73,7 @@ class DressModelManagerTest : public seatest::HeadlessFixture {
     void SetUp() override {
         DressUpEvent::e = DressUpEvent("");
         WriteModelContent(*this);
-        seatest::UseShippedSounds(*this, {"换装小件"});
+        ASSERT_TRUE(seatest::UseSounds(*this, {"换装小件"}));
         ASSERT_TRUE(LoadSceneJson(seatest::CanvasScene(kModelScene)));
         Step();
         model_ = Get<DressModelManager>("Canvas/Model");

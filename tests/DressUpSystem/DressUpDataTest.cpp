@@ -80,6 +80,7 @@ TEST_F(DressUpDataTest, UnusableFilesGiveNoAssetAndSayWhy) {
     Write("DressUpData/Broken", R"({"kind": "DressData", "dataList": [)");
     Write("DressUpData/Lists", R"({"kind": "DressClass2Data", "dataList": []})");
     Write("DressUpData/NotAList", R"({"kind": "DressData", "dataList": {"type": "Coat"}})");
+    Write("DressUpData/Huge", R"({"kind": "DressData", "dataList": [{"type": "Coat", "dressItems": [{"id": 1e400}]}]})");
     const struct {
         const char* path;
         const char* field;
@@ -89,6 +90,7 @@ TEST_F(DressUpDataTest, UnusableFilesGiveNoAssetAndSayWhy) {
         {"DressUpData/Broken", "", ""},
         {"DressUpData/Lists", "kind", "expected \"DressData\""},
         {"DressUpData/NotAList", "dataList", "expected a list"},
+        {"DressUpData/Huge", "", ""},
     };
     for (const auto& c : cases) {
         sea::LoadErrors errors;

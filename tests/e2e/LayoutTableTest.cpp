@@ -10,6 +10,7 @@
 // plays it, calling the checkpoint as each stage stands ready.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -18,9 +19,11 @@
 #include <vector>
 
 #include "helpers/HeadlessFixture.h"
+#include "helpers/Level1Bot.h"
 #include "helpers/Level2Bot.h"
 #include "helpers/Level3Bot.h"
 #include "helpers/Level4Bot.h"
+#include "helpers/PuzzleBot.h"
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
 #include "platform/host/EngineHost.h"
@@ -53,6 +56,14 @@ struct SceneCase {
     /// reason when the play got stuck. None: only the opening is checked.
     std::function<bool(seatest::HeadlessRun&, const Checkpoint&, std::string& why)> play = {};
 };
+
+bool PlayLevel1(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
+    seatest::Level1Bot bot(run, 7);
+    bot.SetStageObserver(checkpoint);
+    const bool played = bot.FillPile() && bot.Shape() && bot.Decorate();
+    why = bot.Failure();
+    return played;
+}
 
 bool PlayLevel2(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
     seatest::Level2Bot bot(run);
@@ -101,10 +112,35 @@ bool PlayLevel4Flares(seatest::HeadlessRun& run, const Checkpoint& checkpoint, s
     return played;
 }
 
+bool PlayPuzzleLab(seatest::HeadlessRun& run, const Checkpoint& checkpoint, std::string& why) {
+    seatest::PuzzleBot bot(run, "Canvas/Build/Arm");
+    const std::string list = "Canvas/Build/PieceList/Scroll/Viewport/Content/";
+    // A piece held in the arm on the foundation: the handle, the knob and the size and turn controls.
+    if (!bot.Pull(list + "PostBtn", {0.2f, -2.15f, 0})) {
+        why = bot.Failure();
+        return false;
+    }
+    checkpoint("arm");
+    if (!bot.Commit()) {
+        why = bot.Failure();
+        return false;
+    }
+    for (const char* tab : {"Lists", "Buttons"}) {
+        run.Tap(std::string("Canvas/Tabs/") + tab + "Tab");
+        run.StepSeconds(1);
+        checkpoint(tab);
+    }
+    run.Tap("TopCanvas/Menu/Gear");
+    run.StepSeconds(0.6);
+    checkpoint("menu");
+    return true;
+}
+
 const SceneCase kScenes[] = {
     {"Start", {"Canvas/Title", "Canvas/DetailView/group_panel/Panel", "Canvas/DetailView/group_family/Dad"}},
     {"Map", {"Canvas/TopBar/group_ribbon_moveup/Ribbon"}},
     {"Loading", {"Canvas/Fish", "Canvas/Dots"}},
+    {"Level1", {"Canvas/Pile", "Canvas/MeiMei/Body", "Canvas/MeiMei/Head"}, PlayLevel1},
     {"Level2",
      {"Canvas1/Family/Mum", "Canvas1/Family/Girl", "Canvas1/Family/Boy", "Canvas1/Family/Dad", "Canvas1/Barrel",
       "Canvas1/NumView", "Canvas1/RodTip"},
@@ -119,6 +155,7 @@ const SceneCase kScenes[] = {
       "Canvas/SceneView/Flares/X1", "Canvas/SceneView/Flares/X3"},
      PlayLevel4Flares},
     {"Level5", {"Canvas/Ship", "Canvas/Family"}},
+    {"PuzzleLab", {"Canvas/Build/Puzzle/Start", "Canvas/Build/Bin", "Canvas/Build/PieceList"}, PlayPuzzleLab},
 };
 
 struct WindowSize {
@@ -166,7 +203,16 @@ std::vector<std::string> LayoutProblems(const seatest::HeadlessRun& run, const W
         // Things that fly (moved by a rigid body, like the flares of Level 4) cross the window's edges
         // by design.
         if (handler->GetComponentInParent<sea::Rigidbody2D>()) continue;
-        const sea::Rect r = sea::ScreenPoints::ScreenBounds(node);
+        sea::Rect r = sea::ScreenPoints::ScreenBounds(node);
+        // Only the part inside its clip can be touched (a list entry scrolled out of its viewport,
+        // a page of a table beside the one shown): what is clipped away is not aimed at.
+        if (item.clip >= 0) {
+            const sea::Rect c = list.Clips()[size_t(item.clip)];
+            const float x0 = std::max(r.x, c.x), y0 = std::max(r.y, c.y);
+            const float x1 = std::min(r.x + r.w, c.x + c.w), y1 = std::min(r.y + r.h, c.y + c.h);
+            if (x1 <= x0 || y1 <= y0) continue;
+            r = {x0, y0, x1 - x0, y1 - y0};
+        }
         // A catcher over the whole window (a shade, a tap-anywhere area) is not a thing to aim at.
         if (r.w >= 0.99f * float(size.w) || r.h >= 0.99f * float(size.h)) continue;
         if (!Inside(r, size))

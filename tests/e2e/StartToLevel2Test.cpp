@@ -111,7 +111,7 @@ TEST_F(StartToLevel2Test, EveryLevelSceneLeadsBackToTheMap) {
             seatest::Level4Bot bot(run);
             ASSERT_TRUE(bot.Intro()) << level << ": " << bot.Failure();
         }
-        const bool finished = name == "Level2" || name == "Level3" || fourth;
+        const bool finished = name == "Level1" || name == "Level2" || name == "Level3" || fourth;
         run.Tap(finished ? "TopCanvas/BackBtn" : "Canvas/BackBtn");
         EXPECT_TRUE(StepUntilScene(run, "Map", 10))
             << level << " is still on " << run.Host().Scenes().ActiveSceneName();

@@ -5,12 +5,12 @@
 #include "core/NodeInfo.h"
 #include "effects/ChangeDisplayManager.h"
 #include "effects/ImageChange.h"
+#include "helpers/CallProbe.h"
 #include "helpers/CanvasScene.h"
 #include "helpers/HeadlessFixture.h"
-#include "helpers/ShippedSounds.h"
+#include "helpers/TestSounds.h"
 #include "interaction/TriggerActivation.h"
 #include "platform/core/Engine.h"
-#include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiImage.h"
@@ -19,26 +19,20 @@ namespace {
 
 using namespace seaside;
 
-// Counts the finish messages it receives.
-struct FinishProbe : sea::Component {
-    int count = 0;
-    void Play() { ++count; }
-};
-
 class ImageChangeTest : public seatest::HeadlessFixture {
   protected:
     // A picture of `w` x `h` pixels on a rectangle of that size, opaque everywhere, whose finish
     // message goes to the probe on "Done".
     void Load(int w, int h, int range, bool reveal = true) {
-        sea::TypeRegistry::Instance().Add<FinishProbe, sea::Component>("FinishProbe").Method("Play", &FinishProbe::Play);
-        seatest::UseShippedSounds(*this, {"xiaochenggong"});
+        seatest::CallProbe::Install();
+        ASSERT_TRUE(seatest::UseSounds(*this, {"xiaochenggong"}));
         const std::string size = "[" + std::to_string(w) + ", " + std::to_string(h) + "]";
         ASSERT_TRUE(LoadSceneJson(seatest::CanvasScene(
             R"({"name": "Pic", "rect": {"pos": [100, 50], "size": )" + size + R"(},
                 "components": [{"type": "TriggerActivation"}, {"type": "ImageChange", "drawRange": )" +
             std::to_string(range) + R"(, "Hide2Display": )" + (reveal ? "true" : "false") + R"(,
                   "finishMessage": {"TargetGO": "Canvas/Done"}}]},
-               {"name": "Done", "components": [{"type": "FinishProbe"}]})")));
+               {"name": "Done", "components": [{"type": "CallProbe"}]})")));
         pic_ = Get<ImageChange>("Canvas/Pic");
         pic_->originTexture = sea::SpriteRef(sea::Sprite::FromImage(sea::Image(w, h, {200, 120, 40, 255})));
         pic_->ValueChangeEvent.AddListener([this](float v) { reports_.push_back(v); });
@@ -50,7 +44,7 @@ class ImageChangeTest : public seatest::HeadlessFixture {
         const sea::Rect r = n->LocalRect();
         Get<TriggerActivation>("Canvas/Pic")->Activation(n->TransformPoint({r.x + x, r.y + y, 0}), nullptr);
     }
-    int Finished() { return Get<FinishProbe>("Canvas/Done")->count; }
+    static int Finished() { return seatest::CallProbe::Count("Done.Play"); }
     int Sounds(const std::string& name) {
         int k = 0;
         for (const auto& e : TraceEvents("sound")) k += e.value("name", "") == name;

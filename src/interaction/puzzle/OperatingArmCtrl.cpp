@@ -115,7 +115,14 @@ void OperatingArmCtrl::PickUp(PuzzleItem* item) {
     }
     // A new placing starts unturned, in step with the knob, which goes back below its centre.
     c->SetLocalRotation({});
-    if (auto* display = GetNode().GetComponent<ViewItemDisplay>()) display->Show();
+    if (auto* display = GetNode().GetComponent<ViewItemDisplay>()) {
+        // A hide still running would switch the new copy's collider off when it ends (and the copy
+        // would lose what it touches): it is cut short instead.
+        if (display->isAnimPlaying)
+            display->ShowImmediately();
+        else
+            display->Show();
+    }
     sea::Node& piece = item->GetNode();
     if (sea::Node* h = hand.Get()) h->SetPosition(piece.Position());
     sea::Node* copyNode = sea::Instantiate(piece, c, false);
@@ -147,6 +154,8 @@ PuzzleItem* OperatingArmCtrl::PickDown() {
 
 void OperatingArmCtrl::ViewHide() {
     if (auto* display = GetNode().GetComponent<ViewItemDisplay>()) display->Hide();
+    // While it fades out the arm lets taps through: the next piece can be taken at once.
+    GetNode().GetOrAddComponent<sea::CanvasGroup>()->SetBlocksRaycasts(false);
 }
 
 void OperatingArmCtrl::ShowBtn(sea::Node* item) {
@@ -167,6 +176,7 @@ void OperatingArmCtrl::ClickHand() {
 }
 
 void OperatingArmCtrl::ClickBG() {
+    if (!isActive) return;  // a placing that already ended
     if (PuzzleCtrl* ctrl = PuzzleCtrl::Instance()) ctrl->OperateEnd();
 }
 

@@ -65,11 +65,11 @@ class OperatingArmCtrl : public sea::Component {
     PuzzleItem* PickDown();
     /// Flashes the handle at a piece (content hidden) for half a second.
     void ShowBtn(sea::Node* item);
-    /// Hides the arm.
+    /// Hides the arm; it lets taps through at once.
     void ViewHide();
     /// A press on the handle starts a drag.
     void ClickHand();
-    /// A press on the background ends the placing.
+    /// A press on the background ends the placing (nothing once it has ended).
     void ClickBG();
     /// Moves the handle to centerPos in 0.5 s, then ends the placing.
     void MoveToCenter();

@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/scene/Instantiate.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/widgets/Button.h"
 #include "ui/ViewItemDisplay.h"
@@ -215,6 +216,23 @@ void PuzzleCtrl::FinishEvent() {
 
 // ---- saving ----
 
+sea::Node* PuzzleCtrl::MakePiece(const std::string& key) {
+    sea::Node* area = factoryArea.Get();
+    if (!area) return nullptr;
+    sea::Node* holder = modelHolder_.Get();
+    if (!holder) {
+        holder = GetNode().CreateChild("(piece models)");
+        holder->SetActive(false);  // models are never live: no contacts, no ticks, not counted
+        modelHolder_ = sea::Ref<sea::Node>(holder);
+    }
+    sea::Ref<sea::Node>& model = models_[key];
+    if (!model) model = sea::Ref<sea::Node>(sea::InstantiateTemplate(PuzzleItem::kTemplateFolder + key, holder));
+    if (!model) return nullptr;  // the template's errors are logged
+    sea::Node* made = sea::Instantiate(*model, area, false);
+    if (made) made->SetName(key);
+    return made;
+}
+
 void PuzzleCtrl::Save() {
     if (saveKey.empty()) return;
     sea::Node* area = factoryArea.Get();
@@ -248,7 +266,13 @@ void PuzzleCtrl::Load() {
         const std::string part(rest.substr(0, bar));
         rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
         if (part.empty()) continue;
-        PuzzleItem* item = PuzzleItem::Load(part, area);
+        PuzzleItemData data;
+        std::string why;
+        if (!PuzzleItemData::FromJson(part, data, why)) {
+            sea::Log::Error("PuzzleItem.Load: a saved piece is unreadable (" + why + "); skipped");
+            continue;
+        }
+        PuzzleItem* item = PuzzleItem::Restore(MakePiece(data.key), data);
         if (!item || PuzzleItemEditor) continue;
         // A fixed picture: no more presses, contacts or trigger reactions.
         sea::Node& node = item->GetNode();

@@ -24,6 +24,7 @@
 // A saved record that is unreadable or names no template is logged and skipped; the others are
 // rebuilt.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/MyMessage.h"
@@ -114,6 +115,12 @@ class PuzzleCtrl : public sea::Component {
 
   private:
     void ShowDisplay(const sea::Ref<sea::Node>& node, bool show);
+    /// A new piece of a template under the factory area, copied from a model built once per key
+    /// (copying is much cheaper than building a template); nullptr when there is no such template.
+    sea::Node* MakePiece(const std::string& key);
+    /// Inactive models of the piece templates, by key, under an inactive child of the controller.
+    std::unordered_map<std::string, sea::Ref<sea::Node>> models_;
+    sea::Ref<sea::Node> modelHolder_;
     bool finishing_ = false;  // the next button was taken since the last Play
 };
 

@@ -99,7 +99,10 @@ PuzzleItem* PuzzleItem::Load(const std::string& json, sea::Node* parent) {
         sea::Log::Error("PuzzleItem.Load: a saved piece is unreadable (" + why + "); skipped");
         return nullptr;
     }
-    sea::Node* made = sea::InstantiateTemplate(kTemplateFolder + data.key, parent);
+    return Restore(sea::InstantiateTemplate(kTemplateFolder + data.key, parent), data);
+}
+
+PuzzleItem* PuzzleItem::Restore(sea::Node* made, const PuzzleItemData& data) {
     PuzzleItem* item = made ? made->GetComponent<PuzzleItem>() : nullptr;
     if (!item) {
         if (made) sea::Engine::Get().DestroyImmediate(*made);

@@ -16,6 +16,7 @@
 namespace seaside {
 
 class ViewItemDisplay;
+struct PuzzleItemData;
 
 class PuzzleItem : public sea::Component {
   public:
@@ -60,6 +61,9 @@ class PuzzleItem : public sea::Component {
     /// Rebuilds a piece under `parent` from one record; nullptr (logged, nothing built) when the
     /// record is unreadable or names no template.
     static PuzzleItem* Load(const std::string& json, sea::Node* parent);
+    /// Gives a freshly made piece node the pose of a record; nullptr (logged, the node destroyed)
+    /// when the node is not a piece.
+    static PuzzleItem* Restore(sea::Node* made, const PuzzleItemData& data);
 
     /// True from DeleteSelf on.
     bool IsDeleting() const { return deleting_; }

@@ -4,14 +4,11 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "platform/scene/SceneLoader.h"
+#include "platform/reflect/JsonReader.h"
 
 namespace seaside {
 
 namespace {
-
-// A saved record is flat: an object of objects of numbers.
-constexpr int kMaxDepth = 4;
 
 nlohmann::ordered_json Vector(sea::Vec3 v) {
     return {{"x", v.x}, {"y", v.y}, {"z", v.z}};
@@ -59,7 +56,11 @@ bool PuzzleItemData::UsableKey(const std::string& key) {
 
 bool PuzzleItemData::FromJson(const std::string& text, PuzzleItemData& out, std::string& why) {
     nlohmann::json record;
-    if (!sea::SceneLoader::ParseJson(text, record, why, kMaxDepth)) return false;
+    sea::JsonError error;
+    if (!sea::JsonReader::Parse(text, sea::JsonLimits::Record(), record, error)) {
+        why = error.ToString();
+        return false;
+    }
     if (!record.is_object()) {
         why = "the record is not an object";
         return false;

@@ -228,6 +228,25 @@ TEST_F(PlacingTest, APressOnAnotherPieceWhilePlacingPutsTheFirstOneDownFirst) {
     EXPECT_EQ(Pieces().size(), 2u);
 }
 
+TEST_F(PlacingTest, APieceTakenWhileTheArmStillFadesOutKeepsWhatItTouches) {
+    ASSERT_TRUE(LoadSite("", "Fade"));  // the arm takes 0.7 s to fade out
+    PuzzleItem* a = AddPiece("Plank", {-200, -330});
+    PuzzleItem* b = AddPiece("Plank", {200, -330});
+    Step(2);
+    Place(a, {0, 0, 0});
+    StepSeconds(1);  // the arm has faded in
+    EndPlacing();
+    StepSeconds(0.2);  // the arm is still fading out ...
+    Place(b, {0, 0.05f, 0});  // ... when b is taken
+    ASSERT_TRUE(Ctrl()->IsPlacing());
+    StepSeconds(0.5);  // the fade-out would have ended by now, and the fade-in not yet
+    ASSERT_NE(Copy(), nullptr);
+    EXPECT_TRUE(Copy()->isFirm);
+    EndPlacing();
+    EXPECT_FALSE(b->IsDeleting());
+    EXPECT_TRUE(b->isFirm);
+}
+
 TEST_F(PlacingTest, EndingAPlacingThatHasNoWorkingCopySaysSoAndChangesNothing) {
     ASSERT_TRUE(LoadSite());
     PuzzleItem* piece = AddPiece("Plank", {0, -330});

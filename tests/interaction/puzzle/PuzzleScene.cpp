@@ -45,7 +45,7 @@ const char* kSite = R"(
   {"name": "Bin", "rect": {"pos": [800, -400], "size": [160, 160]},
    "components": [{"type": "Image"}, {"type": "TrashCan"}, {"type": "BoxCollider2D", "isTrigger": true, "size": [160, 160]}]},
   {"name": "Arm", "rect": {"stretch": true},
-   "components": [{"type": "ViewItemDisplay", "displayAnimType": "FadeFast"},
+   "components": [{"type": "ViewItemDisplay", "displayAnimType": "ARMTYPE"},
                   {"type": "OperatingArmCtrl", "hand": "Canvas/Arm/Hand", "bg": "Canvas/Arm/BG",
                    "content": "Canvas/Arm/Hand/Content", "scaleSlider": "Canvas/Arm/Slider",
                    "scaleAddBtn": "Canvas/Arm/Add", "scaleReduceBtn": "Canvas/Arm/Reduce",
@@ -83,9 +83,10 @@ void PuzzleTest::SetUp() {
     Finishes().clear();
 }
 
-bool PuzzleTest::LoadSite(const std::string& ctrlFields) {
+bool PuzzleTest::LoadSite(const std::string& ctrlFields, const std::string& armDisplay) {
     std::string site = kSite;
     site.replace(site.find("CTRL"), 4, ctrlFields);
+    site.replace(site.find("ARMTYPE"), 7, armDisplay);
     const bool ok = LoadSceneJson(
         seatest::CanvasScene(site, R"({"name": "Probe", "components": [{"type": "FinishProbe"}]})", true));
     if (!ok) {

@@ -25,8 +25,9 @@ class PuzzleTest : public seatest::HeadlessFixture {
 
   protected:
     void SetUp() override;
-    /// Loads the site with extra PuzzleCtrl fields (JSON members, may be empty); steps two frames.
-    bool LoadSite(const std::string& ctrlFields = "");
+    /// Loads the site with extra PuzzleCtrl fields (JSON members, may be empty) and the arm's
+    /// display type; steps two frames.
+    bool LoadSite(const std::string& ctrlFields = "", const std::string& armDisplay = "FadeFast");
     seaside::PuzzleCtrl* Ctrl();
     seaside::OperatingArmCtrl* Arm();
     /// The pieces under the factory area, in sibling order (vanishing ones included).

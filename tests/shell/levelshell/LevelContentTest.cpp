@@ -63,8 +63,8 @@ void FinishAndLeave(seatest::HeadlessRun& run, const std::string& level) {
 }
 
 TEST_F(LevelContentTest, EveryLevelsVictoryPanelLeadsBackToTheMap) {
-    // Levels 2, 3 and 4 have no shortcut to their victory: their own end-to-end tests play them through.
-    for (const char* level : {"Level1", "Level5"}) {
+    // Levels 1 to 4 have no shortcut to their victory: their own end-to-end tests play them through.
+    for (const char* level : {"Level5"}) {
         ResetShell();
         auto run = ShippedContent();
         ASSERT_TRUE(run->LoadScene(level)) << level;

@@ -4,9 +4,9 @@
 #include "ads/MyADManager.h"
 #include "helpers/AdTestSupport.h"
 #include "helpers/HeadlessFixture.h"
+#include "helpers/ShellState.h"
 #include "platform/core/Node.h"
 #include "platform/ui/CanvasGroup.h"
-#include "shell/MySceneLoader.h"
 #include "ui/ButtonPackage.h"
 #include "ui/ButtonWithEvent.h"
 
@@ -64,11 +64,7 @@ class SettingsMenuTest : public seatest::HeadlessFixture {
         sea::TypeRegistry::Instance().Add<HitProbe, sea::Component>("HitProbe").Method("Hit", &HitProbe::Hit);
         hits = 0;
     }
-    void TearDown() override {
-        seatest::ResetAdState();
-        seaside::MySceneLoader::SceneLoaderInstance.Reset();
-        seaside::MySceneLoader::lastSceneName.clear();
-    }
+    void TearDown() override { seatest::ResetShellState(); }
     ButtonPackage* Menu() { return Get<ButtonPackage>("Top/Menu"); }
     float Alpha(const std::string& path) { return Find(path)->GetComponent<sea::CanvasGroup>()->Alpha(); }
     bool Blocks(const std::string& path) { return Find(path)->GetComponent<sea::CanvasGroup>()->BlocksRaycasts(); }
