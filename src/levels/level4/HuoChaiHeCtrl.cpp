@@ -41,20 +41,14 @@ void HuoChaiHeCtrl::Register(sea::TypeRegistry& r) {
 void HuoChaiHeCtrl::OnFirstFrame() {
     if (TriggerActivation* relay = GetNode().GetComponentInChildren<TriggerActivation>(true)) {
         triggerActivation = relay;
-        sea::Ref<HuoChaiHeCtrl> self(this);
-        listener_ = relay->triggerEvent.AddListener([self](sea::Vec3, sea::Node*) {
-            if (auto* s = self.Get()) s->ValueAdd();
-        });
+        relay_.Connect(*relay, *this, &HuoChaiHeCtrl::ValueAdd);
     } else {
         sea::Log::Error("HuoChaiHeCtrl on '" + GetNode().Path() + "': no striking surface (TriggerActivation) below it");
     }
     if (sea::Slider* bar = finishSlider.Get()) bar->SetValue(0);
 }
 
-void HuoChaiHeCtrl::OnDestroyed() {
-    if (TriggerActivation* relay = triggerActivation.Get(); relay && listener_ >= 0)
-        relay->triggerEvent.RemoveListener(listener_);
-}
+void HuoChaiHeCtrl::OnDestroyed() { relay_.Disconnect(); }
 
 void HuoChaiHeCtrl::Play() {
     if (ViewItemDisplay* match = huoChai.Get()) match->Show();

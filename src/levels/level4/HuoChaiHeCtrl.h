@@ -4,6 +4,7 @@
 // lights the match: a flame, "xiaochenggong" and "火烤", the box stops taking strikes and
 // finishMessage starts the burning match.
 #include "core/MyMessage.h"
+#include "levels/props/RelayListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
 
@@ -14,7 +15,6 @@ class TypeRegistry;
 
 namespace seaside {
 
-class TriggerActivation;
 class UIInteractiveManager;
 class ViewItemDisplay;
 
@@ -58,7 +58,7 @@ class HuoChaiHeCtrl : public sea::Component {
     static void Register(sea::TypeRegistry& r);
 
   private:
-    int listener_ = -1;
+    RelayListener relay_;
     bool lit_ = false;
 };
 

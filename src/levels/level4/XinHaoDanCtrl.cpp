@@ -26,23 +26,16 @@ void XinHaoDanCtrl::Register(sea::TypeRegistry& r) {
 
 void XinHaoDanCtrl::OnFirstFrame() {
     if (sea::Node* fx = huoYaoXinEffect.Get()) fx->SetActive(false);
-    auto* relay = GetNode().GetOrAddComponent<TriggerActivation>();
-    relay_ = relay;
-    sea::Ref<XinHaoDanCtrl> self(this);
-    listener_ = relay->triggerEvent.AddListener([self](sea::Vec3, sea::Node*) {
-        if (auto* s = self.Get()) s->Play();
-    });
+    relay_.Connect(*GetNode().GetOrAddComponent<TriggerActivation>(), *this, &XinHaoDanCtrl::Play);
 }
 
-void XinHaoDanCtrl::OnDestroyed() {
-    if (TriggerActivation* relay = relay_.Get(); relay && listener_ >= 0) relay->triggerEvent.RemoveListener(listener_);
-}
+void XinHaoDanCtrl::OnDestroyed() { relay_.Disconnect(); }
 
 void XinHaoDanCtrl::Play() {
     // The match keeps touching the fuse for a while; the relay reports every touch.
     if (lit_) return;
     lit_ = true;
-    if (TriggerActivation* relay = relay_.Get()) relay->SetEnabled(false);
+    if (TriggerActivation* relay = relay_.Relay()) relay->SetEnabled(false);
     if (auto* collider = GetNode().GetComponent<sea::Collider2D>()) collider->SetEnabled(false);
     if (sea::Node* fx = huoYaoXinEffect.Get()) fx->SetActive(true);
     MyPlaySound::Play("引信燃烧");

@@ -2,6 +2,7 @@
 // A standing signal flare: when the burning match touches it (its trigger relay), the fuse burns
 // down for 0.8 s, then the flare shoots up to movePos while its shadow shrinks, and once it is up
 // it hides and tells the level manager. It is lit once.
+#include "levels/props/RelayListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
 
@@ -10,8 +11,6 @@ class TypeRegistry;
 }
 
 namespace seaside {
-
-class TriggerActivation;
 
 class XinHaoDanCtrl : public sea::Component {
   public:
@@ -46,8 +45,7 @@ class XinHaoDanCtrl : public sea::Component {
   private:
     void Launch();
     void Landed();
-    sea::Ref<TriggerActivation> relay_;
-    int listener_ = -1;
+    RelayListener relay_;
     bool lit_ = false;
 };
 

@@ -27,16 +27,10 @@ void CutOpen::OnFirstFrame() {
         return;
     }
     triggerActivation = relay;
-    sea::Ref<CutOpen> self(this);
-    listener_ = relay->triggerEvent.AddListener([self](sea::Vec3, sea::Node*) {
-        if (auto* s = self.Get()) s->Cut();
-    });
+    relay_.Connect(*relay, *this, &CutOpen::Cut);
 }
 
-void CutOpen::OnDestroyed() {
-    if (TriggerActivation* relay = triggerActivation.Get(); relay && listener_ >= 0)
-        relay->triggerEvent.RemoveListener(listener_);
-}
+void CutOpen::OnDestroyed() { relay_.Disconnect(); }
 
 void CutOpen::Cut() {
     // A relay that keeps reporting hits would otherwise split (and finish) again.

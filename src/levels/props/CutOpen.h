@@ -3,6 +3,7 @@
 // off and 1.5 s later the halves turn apart (60 / -60 degrees), slide down and outwards, fade out,
 // and finishMessage is sent.
 #include "core/MyMessage.h"
+#include "levels/props/RelayListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
 
@@ -11,8 +12,6 @@ class TypeRegistry;
 }
 
 namespace seaside {
-
-class TriggerActivation;
 
 class CutOpen : public sea::Component {
   public:
@@ -41,7 +40,7 @@ class CutOpen : public sea::Component {
     static void Register(sea::TypeRegistry& r);
 
   private:
-    int listener_ = -1;
+    RelayListener relay_;
     bool cut_ = false;
 };
 

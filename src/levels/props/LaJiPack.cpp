@@ -22,16 +22,10 @@ void LaJiPack::OnFirstFrame() {
         box->SetTrigger(true);
         box->SetSize({100, 100});
     }
-    relay_ = relay;
-    sea::Ref<LaJiPack> me(this);
-    listener_ = relay->triggerEvent.AddListener([me](sea::Vec3, sea::Node*) {
-        if (auto* m = me.Get()) m->PullIn();
-    });
+    relay_.Connect(*relay, *this, &LaJiPack::PullIn);
 }
 
-void LaJiPack::OnDestroyed() {
-    if (TriggerActivation* relay = relay_.Get(); relay && listener_ >= 0) relay->triggerEvent.RemoveListener(listener_);
-}
+void LaJiPack::OnDestroyed() { relay_.Disconnect(); }
 
 void LaJiPack::PullIn() {
     sea::Node& self = GetNode();

@@ -2,6 +2,7 @@
 // A bag that pulls litter in: when its trigger relay is hit, the bag moves to the "UI" layer
 // and every child slides to the bag's middle in 1 s; once one has arrived the bag is finished
 // and tells the nearest LaJiPackManager on it or above it.
+#include "levels/props/RelayListener.h"
 #include "platform/core/Component.h"
 
 namespace sea {
@@ -9,8 +10,6 @@ class TypeRegistry;
 }
 
 namespace seaside {
-
-class TriggerActivation;
 
 class LaJiPack : public sea::Component {
   public:
@@ -30,8 +29,7 @@ class LaJiPack : public sea::Component {
     static void Register(sea::TypeRegistry& r);
 
   private:
-    sea::Ref<TriggerActivation> relay_;
-    int listener_ = -1;
+    RelayListener relay_;
 };
 
 }  // namespace seaside
