@@ -25,7 +25,7 @@ class WindowRenderer : public SdlRenderer {
 
     std::string Name() const override { return "window:" + driver_; }
     /// True when SDL's software renderer draws (no hardware renderer was available).
-    bool IsSoftware() const { return software_; }
+    bool IsSoftware() const { return DrawsInSoftware(); }
     /// Sends the frame and presents it; keeps a copy first when RequestCapture was called.
     void EndFrame() override;
     /// Inside a frame, what is drawn so far; after EndFrame, the copy kept for RequestCapture
@@ -36,12 +36,10 @@ class WindowRenderer : public SdlRenderer {
     const std::shared_ptr<Window>& GetWindow() const { return window_; }
 
   private:
-    WindowRenderer(std::shared_ptr<RenderDevice> device, std::shared_ptr<Window> window, std::string driver,
-                   bool software);
+    WindowRenderer(std::shared_ptr<RenderDevice> device, std::shared_ptr<Window> window, std::string driver);
 
     std::shared_ptr<Window> window_;
     std::string driver_;
-    bool software_;
     bool captureRequested_ = false;
     Image lastCapture_;
 };
