@@ -1,6 +1,7 @@
 #include "platform/render/WindowRenderer.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/SystemLibraries.h"
 
 namespace sea {
 
@@ -25,6 +26,7 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(std::shared_ptr<Window> w
         Log::Error(std::string("Window renderer: cannot start any renderer: ") + SDL_GetError());
         return nullptr;
     }
+    KeepSystemLibrariesLoaded();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(device->renderer.get(), &info);
     return std::unique_ptr<WindowRenderer>(
