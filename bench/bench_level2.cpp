@@ -1,6 +1,7 @@
 // Frame costs of "Level2" while the bot plays the fishing part headless: the mean and the worst
 // frame, for the game's logic alone and for logic plus offscreen drawing at 1280 x 720 and at
-// 1920 x 1080.
+// 1920 x 1080. Each run starts on a fresh data folder, so its first frame also commits the
+// first launch's settings to disk; the worst frame after it is reported on its own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,6 +42,8 @@ void FishingPart(benchmark::State& state, bool draw, int width, int height) {
         state.counters["frames"] = double(costs.size());
         state.counters["mean_us"] = costs.empty() ? 0 : sum / double(costs.size());
         state.counters["worst_us"] = costs.empty() ? 0 : *std::max_element(costs.begin(), costs.end());
+        state.counters["worst_after_first_us"] =
+            costs.size() < 2 ? 0 : *std::max_element(costs.begin() + 1, costs.end());
         std::sort(costs.begin(), costs.end());
         state.counters["p99_us"] = costs.empty() ? 0 : costs[costs.size() * 99 / 100];
         state.counters["throws"] = bot.Throws();

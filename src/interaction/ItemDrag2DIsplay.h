@@ -1,7 +1,7 @@
 #pragma once
 // A drop reaction that makes the dropped item vanish into this target: the item is frozen, hidden
-// and, on the next frame, carries on (home, finished when no target is left). The target itself starts
-// invisible; scene wiring shows it when it should appear.
+// and, on the next frame, carries on (home, finished when no target is left). The target itself
+// starts invisible; scene wiring shows it when it should appear.
 #include "interaction/DragItemAnimLauncher.h"
 
 namespace seaside {

@@ -157,8 +157,9 @@ TEST_F(DisplayAnimTest, ThePlainShowStaysUntouchableAndSoundsASecondLater) {
 }
 
 TEST_F(DisplayAnimTest, TheOutlineHintFadesInAndOut) {
-    ASSERT_TRUE(LoadProp(R"({"type": "ItemDisplayAnimWithGuide", "xuXian": "Canvas/Outline"})",
-                         R"({"name": "Outline", "rect": {"size": [100, 100]}, "components": [{"type": "CanvasGroup", "alpha": 0}]})"));
+    ASSERT_TRUE(LoadProp(
+        R"({"type": "ItemDisplayAnimWithGuide", "xuXian": "Canvas/Outline"})",
+        R"({"name": "Outline", "rect": {"size": [100, 100]}, "components": [{"type": "CanvasGroup", "alpha": 0}]})"));
     auto* anim = Get<seaside::ItemDisplayAnimWithGuide>("Canvas/Prop");
     anim->ShowGuide();
     StepSeconds(0.3);
@@ -200,7 +201,7 @@ TEST_F(DisplayAnimTest, ADropIntoASlotTakesTheItemThereAndMakesItHome) {
                               {"type": "ItemActionTrigger", "targetTrans": ["Canvas/Basket"]}]}]},
             {"name": "Basket", "rect": {"pos": [400, 0], "size": [200, 200]},
              "components": [{"type": "ItemMoveToNewPosAnim", "slot": "Canvas/Basket/In", "soundName": ")") +
-                                                      sound + R"("}],
+                                                       sound + R"("}],
              "children": [{"name": "In", "rect": {"pos": [0, -40], "size": [10, 10]}}]})")));
         Step();
         ClearTrace();

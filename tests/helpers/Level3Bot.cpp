@@ -1,5 +1,7 @@
 #include "helpers/Level3Bot.h"
 
+#include "helpers/PuzzleBot.h"
+
 #include "interaction/DragItem.h"
 #include "interaction/DragItemMovementTrack.h"
 #include "interaction/ItemFinish.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr const char* kItems = "Canvas1/CaiJi/Items";
 constexpr const char* kList = "Canvas1/CaiJi/group_board_movedown/Checklist";
+constexpr const char* kSite = "Canvas2";
 constexpr const char* kMapButton = "Canvas2/Victory3/group_button_spring/ToMapBtn";
 
 bool Shown(const sea::Node* n) {
@@ -194,9 +197,29 @@ bool Level3Bot::Gather() {
     return true;
 }
 
+// A hut on the foundation, as the offsets of each piece from the foundation's centre (UI units):
+// two stones at its feet, two posts, a plank across them and two leaves on top for the roof.
+const Level3Bot::Piece Level3Bot::kHut[] = {
+    {"FlatStone", {-180, 70}}, {"Stone", {200, 80}},     {"Post", {-100, 185}},       {"Post", {140, 185}},
+    {"Plank", {20, 340}},      {"PalmLeaf", {20, 410}}, {"BananaLeaf", {20, 470}},
+};
+
 bool Level3Bot::Build() {
+    if (!WaitShown(std::string(kSite) + "/PieceList", "the piece list never came")) return false;
     Stage("building");
-    if (!WaitShown(kMapButton, "no victory button")) return false;
+    sea::Node* foundation = run_.Find(std::string(kSite) + "/Site/Start");
+    if (!foundation) return Fail("no foundation");
+    PuzzleBot builder(run_, std::string(kSite) + "/Arm");
+    for (const Piece& piece : kHut) {
+        const sea::Vec3 at = foundation->TransformPoint(sea::Vec3{piece.offset.x, piece.offset.y, 0});
+        const std::string entry = std::string(kSite) + "/PieceList/Scroll/Viewport/Content/" + piece.key + "Btn";
+        if (!builder.Pull(entry, at)) return Fail(builder.Failure());
+        if (&piece == &kHut[2]) Stage("placing");  // the arm holds a piece, its controls shown
+        if (!builder.Commit()) return Fail(builder.Failure());
+    }
+    Stage("built");
+    if (!builder.TapWhenShown(std::string(kSite) + "/Next", 4)) return Fail("the done button did not come");
+    if (!WaitShown(kMapButton, "no victory after the done button")) return false;
     run_.StepSeconds(0.8);  // the button springs in before it takes presses
     return true;
 }

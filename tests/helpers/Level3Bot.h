@@ -19,7 +19,15 @@ class Level3Bot {
 
     /// From the scene's opening until the building part has started.
     bool Gather();
-    /// Builds until the victory's button shows.
+    /// One piece of the bot's hut: the list entry's piece and where it goes from the foundation's
+    /// centre, in UI units.
+    struct Piece {
+        const char* key;
+        sea::Vec2 offset;
+    };
+    static const Piece kHut[7];
+
+    /// Builds the hut on the foundation, presses the done button and waits for the victory's button.
     bool Build();
     /// Presses the victory's button and waits for the map.
     bool ToMap();
@@ -27,7 +35,7 @@ class Level3Bot {
     bool PlayThrough();
 
     /// Called with a name as each stage stands ready for the child ("rake", "tongs", "net", "coconut",
-    /// "seaweed", "building", "victory"), before the bot acts on it.
+    /// "seaweed", "building", "placing", "built", "victory"), before the bot acts on it.
     void SetStageObserver(std::function<void(const std::string&)> observer) {
         onStage_ = std::move(observer);
     }

@@ -1,5 +1,6 @@
 #include "levels/level3/register_level3.h"
 
+#include "levels/level3/Lv3BuildGuide.h"
 #include "levels/level3/Lv3_1Manager.h"
 #include "platform/reflect/TypeRegistry.h"
 
@@ -7,6 +8,7 @@ namespace seaside {
 
 void RegisterLevel3(sea::TypeRegistry& r) {
     Lv3_1Manager::Register(r);
+    Lv3BuildGuide::Register(r);
 }
 
 }  // namespace seaside

@@ -222,4 +222,11 @@ Image Image::Crop(IntRect rect) const {
     return out;
 }
 
+bool Image::Opaque() const {
+    if (Empty()) return false;
+    for (const Rgba8& p : pixels_)
+        if (p.a != 255) return false;
+    return true;
+}
+
 }  // namespace sea

@@ -70,6 +70,8 @@ class Image {
     void Blit(const Image& src, IntRect srcRect, int dx, int dy, bool blend = false);
     /// A copy of a rectangle of the picture (clipped).
     Image Crop(IntRect rect) const;
+    /// True when every pixel is fully opaque (false for an empty picture).
+    bool Opaque() const;
 
     /// Converts a 0..1 colour to a pixel (clamped, rounded).
     static Rgba8 ToRgba8(const Color& c);

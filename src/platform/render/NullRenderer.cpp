@@ -15,6 +15,7 @@ void NullRenderer::Resize(int width, int height) {
 }
 
 void NullRenderer::BeginFrame(Color clear) {
+    CountFrame();
     clear_ = clear;
     clip_.reset();
     stats_ = {};

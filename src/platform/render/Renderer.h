@@ -60,12 +60,24 @@ class Renderer {
     bool SavePng(const std::string& path) { return Capture().SavePng(path); }
     /// True when this renderer made the texture (so it can draw it, or would if it drew at all).
     bool Owns(const Texture& texture) const { return texture.BelongsTo(device_); }
+    /// True when the pixels are drawn by SDL's software renderer, where pictures drawn smaller
+    /// than they are, or turned, are cheaper drawn pixel for pixel from copies made for the screen.
+    virtual bool DrawsInSoftware() const { return false; }
+    /// Frames begun so far.
+    uint64_t FrameNumber() const { return frames_; }
+    /// Tells this renderer apart from others alive (for caches kept per renderer).
+    const void* Identity() const { return device_.get(); }
 
   protected:
     explicit Renderer(std::shared_ptr<RenderDevice> device) : device_(std::move(device)) {}
+    /// Called by BeginFrame.
+    void CountFrame() { ++frames_; }
 
     /// Shared with the textures this renderer makes; they draw nothing once it is gone.
     std::shared_ptr<RenderDevice> device_;
+
+  private:
+    uint64_t frames_ = 0;
 };
 
 }  // namespace sea

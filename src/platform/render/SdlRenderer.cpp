@@ -19,6 +19,8 @@ uint8_t ToByte(float v) {
 
 SdlRenderer::SdlRenderer(std::shared_ptr<RenderDevice> device) : Renderer(std::move(device)) {
     SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(Native(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 IntSize SdlRenderer::OutputSize() const {
@@ -29,6 +31,7 @@ IntSize SdlRenderer::OutputSize() const {
 
 void SdlRenderer::BeginFrame(Color clear) {
     Flush();
+    CountFrame();
     stats_ = {};
     reportedBadPosition_ = false;
     visibleKnown_ = false;  // the output may have been resized
@@ -70,7 +73,7 @@ void SdlRenderer::DrawTriangles(const Texture* tex, const Vertex* v, int n, cons
             return;
         }
     stats_.triangles += count / 3;
-    if (IsSoftware()) {
+    if (software_) {
         // SDL's software renderer pays for what lies outside the target (a stretched quad over
         // the edge is stretched whole first): cut everything to the visible rectangle.
         ClipCounts counts;
@@ -85,6 +88,7 @@ void SdlRenderer::DrawTriangles(const Texture* tex, const Vertex* v, int n, cons
             indices = clipIndices_.data();
             ni = int(clipIndices_.size());
         }
+        if (tex && UnturnQuarterTurnedQuads(v, n, indices, ni, turnedVertices_)) v = turnedVertices_.data();
     }
     Queue(tex, v, n, indices, ni);
 }
@@ -92,14 +96,24 @@ void SdlRenderer::DrawTriangles(const Texture* tex, const Vertex* v, int n, cons
 void SdlRenderer::Queue(const Texture* tex, const Vertex* v, int n, const int* indices, int ni) {
     const int count = indices ? ni : n;
     const bool solid = tex == nullptr;
-    if (!vertices_.empty() && (solid != batchSolid_ || (!solid && tex != batchTexture_.get()))) Flush();
+    bool opaque = software_;
+    for (int i = 0; i < n && opaque; ++i) opaque = ToByte(v[i].color.a) == 255;
+    if (solid && opaque && IsUprightQuad(v, n, indices, ni)) {
+        FillOpaque(v);
+        return;
+    }
+    opaque = opaque && !solid && tex->Opaque();
+    if (!vertices_.empty() &&
+        (solid != batchSolid_ || (!solid && tex != batchTexture_.get()) || opaque != batchOpaque_))
+        Flush();
     if (vertices_.empty()) {
         batchSolid_ = solid;
+        batchOpaque_ = opaque;
         batchTexture_ = solid ? nullptr : tex->shared_from_this();
     }
     // SDL 2.26's software triangle filler overflows (and crashes) when a textured triangle's
     // doubled area in pixels times the texture's longer side passes 2^29: split such triangles.
-    if (!solid && IsSoftware() && !IsUprightQuad(v, n, indices, ni)) {
+    if (!solid && software_ && !IsUprightQuad(v, n, indices, ni)) {
         const double limit = double(1 << 28) / double(std::max(1, std::max(tex->Width(), tex->Height())));
         bool large = false;
         for (int t = 0; t < count && !large; t += 3) {
@@ -136,14 +150,6 @@ void SdlRenderer::Queue(const Texture* tex, const Vertex* v, int n, const int* i
     }
 }
 
-bool SdlRenderer::IsSoftware() {
-    if (software_ < 0) {
-        SDL_RendererInfo info{};
-        software_ = (SDL_GetRendererInfo(Native(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) ? 1 : 0;
-    }
-    return software_ == 1;
-}
-
 void SdlRenderer::PushSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, double limit, int depth) {
     const float area = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
                                  (b.position.y - a.position.y) * (c.position.x - a.position.x));
@@ -171,9 +177,29 @@ void SdlRenderer::PushSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_
     PushSplit(ab, bc, ca, limit, depth + 1);
 }
 
+void SdlRenderer::FillOpaque(const Vertex* quad) {
+    // SDL fills a rectangle it gets as geometry by blending, even when it is opaque.
+    Flush();
+    float x1 = quad[0].pos.x, y1 = quad[0].pos.y;
+    for (int i = 1; i < 4; ++i) x1 = std::max(x1, quad[i].pos.x), y1 = std::max(y1, quad[i].pos.y);
+    const SDL_FRect r{quad[0].pos.x, quad[0].pos.y, x1 - quad[0].pos.x, y1 - quad[0].pos.y};
+    if (r.w <= 0 || r.h <= 0) return;
+    const Color& c = quad[0].color;
+    SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(Native(), ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+    if (SDL_RenderFillRectF(Native(), &r) != 0)
+        Log::Error(std::string("Renderer: SDL_RenderFillRectF failed: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_BLEND);
+    ++stats_.batches;
+}
+
 void SdlRenderer::Flush() {
     if (vertices_.empty()) return;
     SDL_Texture* t = batchSolid_ ? nullptr : batchTexture_->Native();
+    if (t && batchTexture_->Blending() == batchOpaque_) {
+        SDL_SetTextureBlendMode(t, batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        batchTexture_->SetBlending(!batchOpaque_);
+    }
     if (SDL_RenderGeometry(Native(), t, vertices_.data(), int(vertices_.size()), indices_.data(),
                            int(indices_.size())) != 0)
         Log::Error(std::string("Renderer: SDL_RenderGeometry failed: ") + SDL_GetError());
@@ -253,7 +279,11 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Image& image, TextureO
         if (SDL_UpdateTexture(t, nullptr, image.Bytes(), image.Pitch()) != 0)
             Log::Error(std::string("Renderer: cannot fill a new texture: ") + SDL_GetError());
     }
-    return std::make_shared<Texture>(Texture::Passkey(), device_, t, image.Size(), options, std::move(kept));
+    auto texture = std::make_shared<Texture>(Texture::Passkey(), device_, t, image.Size(), options, std::move(kept));
+    // The software renderer copies an opaque picture drawn untinted by alpha far faster without
+    // blending (a straight copy, or a stretch without an intermediate picture).
+    if (t && software_ && !options.streaming) texture->SetOpaque(image.Opaque());
+    return texture;
 }
 
 }  // namespace sea

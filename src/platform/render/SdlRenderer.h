@@ -19,6 +19,7 @@ class SdlRenderer : public Renderer {
     std::shared_ptr<Texture> CreateTexture(const Image& image, TextureOptions options = {}) override;
     const RenderStats& Stats() const override { return stats_; }
     IntSize OutputSize() const override;
+    bool DrawsInSoftware() const override { return software_; }
 
   protected:
     explicit SdlRenderer(std::shared_ptr<RenderDevice> device);
@@ -32,28 +33,30 @@ class SdlRenderer : public Renderer {
 
   private:
     void ApplyClip();
-    bool IsSoftware();
     /// The output's rectangle inside the clip, in pixels.
     Rect Visible();
     /// Batches a call that passed the checks.
     void Queue(const Texture* tex, const Vertex* v, int n, const int* indices, int ni);
+    /// Fills an opaque upright quad of one colour without blending.
+    void FillOpaque(const Vertex* quad);
     /// Appends a textured triangle, split into smaller ones while it is too large for the
     /// software filler.
     void PushSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, double limit, int depth);
 
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    std::vector<Vertex> clipVertices_;
+    std::vector<Vertex> clipVertices_, turnedVertices_;
     std::vector<int> clipIndices_;
     Rect visible_;
     bool visibleKnown_ = false;
     std::shared_ptr<const Texture> batchTexture_;  // kept alive until its batch is sent
     bool batchSolid_ = true;
+    bool batchOpaque_ = false;  // the batch's texture is opaque and drawn untinted by alpha: no blending
     std::optional<Rect> clip_;
     bool clipEmpty_ = false;
     bool inFrame_ = false;
     bool reportedBadPosition_ = false;
-    int software_ = -1;  // unknown until asked
+    bool software_ = false;
     RenderStats stats_;
 };
 

@@ -190,6 +190,24 @@ bool IsUprightQuad(const Vertex* v, int n, const int* indices, int ni) {
     return true;
 }
 
+bool UnturnQuarterTurnedQuads(const Vertex* v, int n, const int* indices, int ni, std::vector<Vertex>& out) {
+    if (!indices) return false;
+    bool any = false;
+    for (int k = 0; k + 6 <= ni; k += 6) {
+        const int b = indices[k];
+        if (b < 0 || b + 3 >= n || indices[k + 1] != b + 1 || indices[k + 2] != b + 2 || indices[k + 3] != b ||
+            indices[k + 4] != b + 2 || indices[k + 5] != b + 3 || !IsUprightQuad(v + b, 4, kQuadOrder, 6))
+            continue;
+        const Vertex* q = v + b;
+        const Vertex& across = q[1].pos.y == q[0].pos.y ? q[1] : q[3];  // along the top edge
+        if (std::fabs(across.uv.y - q[0].uv.y) <= std::fabs(across.uv.x - q[0].uv.x)) continue;
+        if (!any) out.assign(v, v + n);
+        any = true;
+        out[size_t(b) + 2].pos.x += 0.001f;
+    }
+    return any;
+}
+
 ClipOutcome ClipToRect(const Rect& target, const Vertex* v, int n, const int* indices, int ni, IntSize texture,
                        std::vector<Vertex>& outVertices, std::vector<int>& outIndices, ClipCounts& counts) {
     const Box t{target.x, target.y, target.x + target.w, target.y + target.h};

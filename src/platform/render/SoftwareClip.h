@@ -35,6 +35,12 @@ struct ClipCounts {
 ClipOutcome ClipToRect(const Rect& target, const Vertex* v, int n, const int* indices, int ni, IntSize texture,
                        std::vector<Vertex>& outVertices, std::vector<int>& outIndices, ClipCounts& counts);
 
+/// SDL copies an upright quad as a rectangle from the texture coordinates of its top left and
+/// bottom right corners alone, so one whose texture runs across it (turned by a quarter turn)
+/// comes out mirrored instead of turned. When the call has such quads, writes the vertices out
+/// with those a thousandth of a pixel off upright (so that SDL rasterises them) and says true.
+bool UnturnQuarterTurnedQuads(const Vertex* v, int n, const int* indices, int ni, std::vector<Vertex>& out);
+
 /// True for one upright quad of one colour, corners in cycle from the top left on screen, drawn
 /// as the two triangles 0 1 2 and 0 2 3 (the form SDL's software renderer copies as a rectangle).
 bool IsUprightQuad(const Vertex* v, int n, const int* indices, int ni);

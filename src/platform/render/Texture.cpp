@@ -27,6 +27,7 @@ bool Texture::BelongsTo(const std::shared_ptr<RenderDevice>& device) const {
 bool Texture::Send(const Image& source, IntRect rect) { return SendAt(source, rect, rect.x, rect.y); }
 
 bool Texture::SendAt(const Image& source, IntRect from, int x, int y) {
+    opaque_ = false;  // not known any more
     if (!Drawable()) return true;  // nothing to send to; the kept picture is still current
     const uint8_t* first = source.Bytes() + size_t(from.y) * source.Pitch() + size_t(from.x) * 4;
     SDL_Rect r{x, y, from.w, from.h};

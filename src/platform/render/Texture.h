@@ -69,6 +69,15 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
     /// The SDL texture; only valid while Drawable(). For backends.
     SDL_Texture* Native() const { return texture_; }
+    /// True when every pixel it was made from is opaque and it was never updated since: a
+    /// backend may copy it without blending. For backends.
+    bool Opaque() const { return opaque_; }
+    /// Records whether it was made from an opaque picture. For backends.
+    void SetOpaque(bool opaque) { opaque_ = opaque; }
+    /// Whether SDL blends it now (backends switch it off for opaque draws).
+    bool Blending() const { return blending_; }
+    /// Records the blend mode the backend gave it (bookkeeping of the SDL texture, hence const).
+    void SetBlending(bool on) const { blending_ = on; }
 
   private:
     bool Send(const Image& source, IntRect rect);
@@ -79,6 +88,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
     IntSize size_;
     TextureOptions options_;
     Image kept_;
+    bool opaque_ = false;
+    mutable bool blending_ = true;
 };
 
 }  // namespace sea

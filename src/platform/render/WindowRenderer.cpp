@@ -1,6 +1,7 @@
 #include "platform/render/WindowRenderer.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/SystemLibraries.h"
 
 namespace sea {
 
@@ -25,19 +26,16 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(std::shared_ptr<Window> w
         Log::Error(std::string("Window renderer: cannot start any renderer: ") + SDL_GetError());
         return nullptr;
     }
+    KeepSystemLibrariesLoaded();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(device->renderer.get(), &info);
-    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    return std::unique_ptr<WindowRenderer>(new WindowRenderer(std::move(device), std::move(window),
-                                                              info.name ? info.name : "unknown", software));
+    return std::unique_ptr<WindowRenderer>(
+        new WindowRenderer(std::move(device), std::move(window), info.name ? info.name : "unknown"));
 }
 
 WindowRenderer::WindowRenderer(std::shared_ptr<RenderDevice> device, std::shared_ptr<Window> window,
-                               std::string driver, bool software)
-    : SdlRenderer(std::move(device)),
-      window_(std::move(window)),
-      driver_(std::move(driver)),
-      software_(software) {}
+                               std::string driver)
+    : SdlRenderer(std::move(device)), window_(std::move(window)), driver_(std::move(driver)) {}
 
 WindowRenderer::~WindowRenderer() {
     // The SDL renderer must go before the window it draws into.
@@ -46,7 +44,7 @@ WindowRenderer::~WindowRenderer() {
 
 void WindowRenderer::EndFrame() {
     Flush();
-    if (captureRequested_) {
+    if (captureRequested_ || keepEveryFrame_) {
         lastCapture_ = ReadPixels();
         captureRequested_ = false;
     }
@@ -60,8 +58,7 @@ Image WindowRenderer::Capture() {
         Log::Error(
             "Window renderer: no frame was kept; call RequestCapture before EndFrame or capture inside the "
             "frame");
-        IntSize s = OutputSize();
-        return Image(s.w, s.h);
+        return {};
     }
     return lastCapture_;
 }

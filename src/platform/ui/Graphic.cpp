@@ -24,14 +24,28 @@ void Graphic::OnCreated() {
     GetNode().EnsureRect();
 }
 
+namespace {
+// Bottom left, top left, top right, bottom right of a local rectangle in the world.
+void WorldCorners(const Node& node, Rect local, Vec3 corners[4]) {
+    const Mat4& m = node.WorldMatrix();
+    corners[0] = m.MultiplyPoint({local.x, local.y, 0});
+    corners[1] = m.MultiplyPoint({local.x, local.y + local.h, 0});
+    corners[2] = m.MultiplyPoint({local.x + local.w, local.y + local.h, 0});
+    corners[3] = m.MultiplyPoint({local.x + local.w, local.y, 0});
+}
+}  // namespace
+
 void Graphic::DrawLocalRect(RenderContext& ctx, const Texture* texture, Rect local, Rect uv,
                             Color tint) const {
-    const Mat4& m = GetNode().WorldMatrix();
-    const Vec3 corners[4] = {m.MultiplyPoint({local.x, local.y, 0}),
-                             m.MultiplyPoint({local.x, local.y + local.h, 0}),
-                             m.MultiplyPoint({local.x + local.w, local.y + local.h, 0}),
-                             m.MultiplyPoint({local.x + local.w, local.y, 0})};
+    Vec3 corners[4];
+    WorldCorners(GetNode(), local, corners);
     ctx.DrawQuad(texture, corners, uv, tint);
+}
+
+void Graphic::DrawLocalSprite(RenderContext& ctx, const Sprite& sprite, Rect local, Rect uv, Color tint) const {
+    Vec3 corners[4];
+    WorldCorners(GetNode(), local, corners);
+    ctx.DrawSprite(sprite, corners, uv, tint);
 }
 
 void Graphic::DrawLocalMesh(RenderContext& ctx, const Texture* texture, const std::vector<Vec2>& local,

@@ -12,6 +12,7 @@ namespace sea {
 
 class TypeRegistry;
 class Canvas;
+class Sprite;
 
 class Graphic : public Renderable {
   public:
@@ -53,6 +54,8 @@ class Graphic : public Renderable {
   protected:
     /// Draws a quad over a local rectangle, uv (x, y, w, h) over the texture with y down.
     void DrawLocalRect(RenderContext& ctx, const Texture* texture, Rect local, Rect uv, Color tint) const;
+    /// The same from a sprite's picture (RenderContext::DrawSprite).
+    void DrawLocalSprite(RenderContext& ctx, const Sprite& sprite, Rect local, Rect uv, Color tint) const;
     /// Draws local-space triangles (2D points in the rectangle's units).
     void DrawLocalMesh(RenderContext& ctx, const Texture* texture, const std::vector<Vec2>& local,
                        const std::vector<Vec2>& uv, Color tint, const std::vector<int>& indices) const;

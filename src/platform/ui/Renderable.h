@@ -13,6 +13,7 @@ namespace sea {
 class Renderer;
 class Texture;
 class Graphic;
+class Sprite;
 
 /// Handed to Render: the target, the camera's mapping of world points to screen pixels, the
 /// alpha inherited from canvas groups, and the clip.
@@ -34,6 +35,14 @@ struct RenderContext {
     /// Draws world-space triangles (positions, uvs, colours; indices into them).
     void DrawTriangles(const Texture* tex, const std::vector<Vec3>& pos, const std::vector<Vec2>& uv,
                        const std::vector<Color>& colors, const std::vector<int>& indices) const;
+    /// Draws a part of a sprite's picture as DrawQuad does (uv over its texture). On a software
+    /// renderer, a picture drawn clearly smaller than it is, or turned (not by a half turn), is
+    /// copied pixel for pixel from a copy made at its size and angle on screen
+    /// (SpriteSource::ScreenCopy), instead of being stretched or rasterised every frame.
+    void DrawSprite(const Sprite& sprite, const Vec3 corners[4], Rect uv, Color tint) const;
+
+  private:
+    bool DrawScreenCopy(const Sprite& sprite, const Vec3 corners[4], Rect uv, Color tint) const;
 };
 
 /// A component that draws. Scene renderers outside canvases are sorted by sortingOrder, then

@@ -25,7 +25,6 @@ Rect SpriteRenderer::LocalBounds() const {
 void SpriteRenderer::Render(RenderContext& ctx) {
     Sprite* s = sprite_.Get();
     if (!s || !ctx.renderer) return;
-    const Texture* tex = s->TextureFor(*ctx.renderer);
     Rect b = LocalBounds();
     // A flip mirrors the picture about the pivot, as a negative scale would.
     if (flipX_) b = {-(b.x + b.w), b.y, b.w, b.h};
@@ -36,7 +35,7 @@ void SpriteRenderer::Render(RenderContext& ctx) {
     const Vec3 corners[4] = {m.MultiplyPoint({b.x, b.y, 0}), m.MultiplyPoint({b.x, b.y + b.h, 0}),
                              m.MultiplyPoint({b.x + b.w, b.y + b.h, 0}),
                              m.MultiplyPoint({b.x + b.w, b.y, 0})};
-    ctx.DrawQuad(tex, corners, {tl.x, tl.y, br.x - tl.x, br.y - tl.y}, color_);
+    ctx.DrawSprite(*s, corners, {tl.x, tl.y, br.x - tl.x, br.y - tl.y}, color_);
 }
 
 }  // namespace sea

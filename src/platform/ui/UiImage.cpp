@@ -108,31 +108,38 @@ Rect UiImage::DrawnRect() const {
 
 void UiImage::Render(RenderContext& ctx) {
     Sprite* sprite = sprite_.Get();
-    const Texture* tex = sprite && ctx.renderer ? sprite->TextureFor(*ctx.renderer) : nullptr;
     const Color c = DrawColor();
-    if (c.a * ctx.alpha <= 0) return;
+    if (c.a * ctx.alpha <= 0 || !ctx.renderer) return;
     switch (type_) {
         case ImageType::Simple:
-            RenderSimple(ctx, sprite, tex, c);
+            RenderSimple(ctx, sprite, c);
             break;
         case ImageType::Sliced:
-            RenderSliced(ctx, sprite, tex, c);
+            RenderSliced(ctx, sprite, c);
             break;
         case ImageType::Filled:
-            RenderFilled(ctx, sprite, tex, c);
+            RenderFilled(ctx, sprite, c);
             break;
     }
 }
 
-void UiImage::RenderSimple(RenderContext& ctx, Sprite* sprite, const Texture* tex, Color c) {
-    DrawLocalRect(ctx, tex, DrawnRect(), UvBetween(sprite, {0, 0}, {1, 1}), c);
+void UiImage::RenderRect(RenderContext& ctx, Sprite* sprite, Rect local, Rect uv, Color c) {
+    if (sprite)
+        DrawLocalSprite(ctx, *sprite, local, uv, c);
+    else
+        DrawLocalRect(ctx, nullptr, local, uv, c);
 }
 
-void UiImage::RenderSliced(RenderContext& ctx, Sprite* sprite, const Texture* tex, Color c) {
+void UiImage::RenderSimple(RenderContext& ctx, Sprite* sprite, Color c) {
+    RenderRect(ctx, sprite, DrawnRect(), UvBetween(sprite, {0, 0}, {1, 1}), c);
+}
+
+void UiImage::RenderSliced(RenderContext& ctx, Sprite* sprite, Color c) {
     if (!sprite || sprite->Border().IsZero() || sprite->IsPlaceholder()) {
-        RenderSimple(ctx, sprite, tex, c);
+        RenderSimple(ctx, sprite, c);
         return;
     }
+    const Texture* tex = sprite->TextureFor(*ctx.renderer);
     const Rect r = LocalRect();
     const SpriteBorder& b = sprite->Border();
     const Vec2 px = sprite->PixelSize();
@@ -172,7 +179,7 @@ void UiImage::RenderSliced(RenderContext& ctx, Sprite* sprite, const Texture* te
     DrawLocalMesh(ctx, tex, pos, uv, c, idx);
 }
 
-void UiImage::RenderFilled(RenderContext& ctx, Sprite* sprite, const Texture* tex, Color c) {
+void UiImage::RenderFilled(RenderContext& ctx, Sprite* sprite, Color c) {
     const float amount = std::isfinite(fillAmount_) ? Clamp01(fillAmount_) : 0.0f;
     if (amount <= 0) return;
     const Rect r = DrawnRect();
@@ -188,9 +195,10 @@ void UiImage::RenderFilled(RenderContext& ctx, Sprite* sprite, const Texture* te
         else
             hi = amount;
         const Vec2 a = toLocal(n0), b = toLocal(n1);
-        DrawLocalRect(ctx, tex, {a.x, a.y, b.x - a.x, b.y - a.y}, UvBetween(sprite, n0, n1), c);
+        RenderRect(ctx, sprite, {a.x, a.y, b.x - a.x, b.y - a.y}, UvBetween(sprite, n0, n1), c);
         return;
     }
+    const Texture* tex = sprite ? sprite->TextureFor(*ctx.renderer) : nullptr;
 
     // Radial: the part of the unit square inside a wedge is star-shaped from the wedge's
     // centre, so a fan over its outline (start ray, the corners inside, end ray) covers it.

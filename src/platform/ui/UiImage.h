@@ -84,9 +84,10 @@ class UiImage : public Graphic {
     void Render(RenderContext& ctx) override;
 
   private:
-    void RenderSimple(RenderContext& ctx, Sprite* sprite, const Texture* tex, Color c);
-    void RenderSliced(RenderContext& ctx, Sprite* sprite, const Texture* tex, Color c);
-    void RenderFilled(RenderContext& ctx, Sprite* sprite, const Texture* tex, Color c);
+    void RenderRect(RenderContext& ctx, Sprite* sprite, Rect local, Rect uv, Color c);
+    void RenderSimple(RenderContext& ctx, Sprite* sprite, Color c);
+    void RenderSliced(RenderContext& ctx, Sprite* sprite, Color c);
+    void RenderFilled(RenderContext& ctx, Sprite* sprite, Color c);
 
     SpriteRef sprite_;
     ImageType type_ = ImageType::Simple;

@@ -18,7 +18,9 @@ namespace {
 
 class InventoryPartsTest : public seatest::HeadlessFixture {
   protected:
-    void SetUp() override { seaside::DragGuideLink::Link({nullptr, nullptr, [] {}}); }
+    void SetUp() override {
+        seaside::DragGuideLink::Link({nullptr, nullptr, [] {}});
+    }
     void TearDown() override { seaside::DragGuideLink::Link({}); }
 };
 

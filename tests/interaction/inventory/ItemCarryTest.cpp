@@ -49,7 +49,8 @@ std::string CarryScene(float good1X = 200) {
         {"name": "Goods", "rect": {"size": [10, 10]}, "children": [
           {"name": "Good0", "rect": {"pos": [-100, 100], "size": [100, 100]}, "components": [{"type": "Image"}]},
           {"name": "Good1", "rect": {"pos": [)" +
-                                std::to_string(good1X) + R"(, 100], "size": [100, 100]}, "components": [{"type": "Image"}]}]},
+                                std::to_string(good1X) +
+                                R"(, 100], "size": [100, 100]}, "components": [{"type": "Image"}]}]},
         {"name": "Basket", "rect": {"pos": [600, -200], "size": [200, 200]},
          "components": [{"type": "Image"}, {"type": "ItemEntersInventory", "Entranc": "Canvas/Basket/Mouth",
                          "Inner": "Canvas/Basket/Inner", "soundName": "pop"}],
@@ -91,7 +92,8 @@ class ItemCarryTest : public seatest::HeadlessFixture {
     }
     /// Moves the held pointer in small steps to the centre of a node.
     void Glide(const std::string& path) {
-        const sea::Vec2 from = sea::ScreenPoints::WorldToScreen(Find("Canvas/ToolHome/Tongs") ? Find("Canvas/ToolHome/Tongs")->Position() : sea::Vec3{});
+        const sea::Vec2 from = sea::ScreenPoints::WorldToScreen(
+            Find("Canvas/ToolHome/Tongs") ? Find("Canvas/ToolHome/Tongs")->Position() : sea::Vec3{});
         const sea::Vec2 to = Aim(path);
         for (int k = 1; k <= 12; ++k) Move(sea::Vec2::Lerp(from, to, float(k) / 12));
     }

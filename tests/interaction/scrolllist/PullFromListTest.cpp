@@ -126,6 +126,34 @@ TEST_F(PullFromListTest, AScrollThatComesBackWithinTheThresholdPullsTheEntryAndT
     EXPECT_EQ(Count("Clicked"), 0);
 }
 
+TEST_F(PullFromListTest, AScrollLetGoOutsideTheListLeavesTheEntryInItAndTheNextPullStillWorks) {
+    ASSERT_TRUE(Load());
+    const sea::Vec3 start = Real()->GetNode().Position();
+    const sea::Vec3 content0 = Content()->Position();
+    Press(Px(start));
+    for (sea::Vec3 d : {sea::Vec3{0, 1.5f, 0}, sea::Vec3{6, 1.5f, 0}}) {  // up, then far out to the right
+        Move(Px(start + d));
+        Step();
+    }
+    Release(Px(start + sea::Vec3{6, 1.5f, 0}));  // well outside the list's viewport
+    StepSeconds(1);
+    EXPECT_FALSE(Real()->isPickUp);
+    EXPECT_FALSE(Proxy()->isPlaying);
+    EXPECT_EQ(Count("Clicked"), 0);
+    EXPECT_NEAR(Content()->Position().y - content0.y, 1.5f, 0.03f);  // the scroll stays
+    const sea::Vec3 entry = Real()->GetNode().Position();
+    EXPECT_NEAR((entry - Find(kSlot)->Position()).Length(), 0, 1e-3f);
+    EXPECT_NEAR((Proxy()->GetNode().Position() - entry).Length(), 0, 1e-3f);  // the proxy is over it again
+    Press(Px(entry));
+    for (sea::Vec3 d : {sea::Vec3{0.6f, 0.1f, 0}, sea::Vec3{1.2f, 0.3f, 0}}) {
+        Move(Px(entry + d));
+        Step();
+    }
+    EXPECT_TRUE(Real()->isPickUp);
+    Release(Px(entry + sea::Vec3{1.2f, 0.3f, 0}));
+    StepSeconds(1);
+}
+
 TEST_F(PullFromListTest, AQuickShortTapOnTheProxyIsATapOnTheEntry) {
     const struct {
         const char* name;

@@ -67,7 +67,9 @@ class TrackTest : public seatest::HeadlessFixture {
         return n ? n->GetComponent<DragItemMovementTrack>() : nullptr;
     }
     /// A screen point `ui` design units from the canvas centre.
-    sea::Vec2 At(float x, float y) const { return sea::ScreenPoints::WorldToScreen({x * 0.01f, y * 0.01f, 0}); }
+    sea::Vec2 At(float x, float y) const {
+        return sea::ScreenPoints::WorldToScreen({x * 0.01f, y * 0.01f, 0});
+    }
     float ItemX() const { return item_->GetNode().Position().x * 100.0f; }
     float ItemY() const { return item_->GetNode().Position().y * 100.0f; }
 
@@ -165,7 +167,8 @@ TEST_F(TrackTest, TheEndTargetReactsAndTheReleaseFinishes) {
     item_->ChildActionStartEvent.AddListener([&] { events.push_back("start"); });
     item_->ChildActionStopEvent.AddListener([&] { events.push_back("stop"); });
     item_->finEvent.AddListener([&] { events.push_back("fin"); });
-    item_->GetItemActionTrigger()->triggerEvent.AddListener([&](sea::Node* n) { events.push_back("hit:" + n->Name()); });
+    item_->GetItemActionTrigger()->triggerEvent.AddListener(
+        [&](sea::Node* n) { events.push_back("hit:" + n->Name()); });
     Press("Canvas/Home/Rake");
     for (float x = -600; x <= 640; x += 40) Move(At(x, 0));
     EXPECT_EQ(events, (std::vector<std::string>{"start", "hit:End"}));

@@ -82,6 +82,33 @@ TEST_F(OffscreenRendererTest, AlphaBlendsNormallyWithStraightColours) {
     ExpectPixel(img, 45, 5, {255, 255, 255, 255});
 }
 
+TEST_F(OffscreenRendererTest, OpaqueDrawsSkipBlendingAndGiveTheSamePixels) {
+    // An opaque picture drawn untinted by alpha is copied without blending, one faded is blended,
+    // one whose pixels were updated since is blended again; an opaque fill is a plain fill.
+    auto opaque = r->CreateTexture(Image(4, 4, {200, 100, 50, 255}));
+    EXPECT_TRUE(opaque->Opaque());
+    EXPECT_FALSE(r->CreateTexture(Checker())->Opaque());
+    TextureOptions streaming;
+    streaming.keepImage = true;
+    auto changing = r->CreateTexture(Image(4, 4, {200, 100, 50, 255}), streaming);
+    r->BeginFrame(Color::White());
+    DrawQuad(*r, opaque.get(), {0, 0, 8, 8});
+    DrawQuad(*r, opaque.get(), {10, 0, 8, 8}, {1, 1, 1, 0.5f});
+    DrawQuad(*r, opaque.get(), {20, 0, 12, 12});                 // stretched
+    DrawQuad(*r, nullptr, {40, 0, 8, 8}, {0.2f, 0.4f, 0.6f, 1});  // opaque fill
+    changing->MutableImage()->Fill({0, 0, 4, 4}, {0, 0, 0, 0});
+    changing->Upload({0, 0, 4, 4});
+    EXPECT_FALSE(changing->Opaque());
+    DrawQuad(*r, changing.get(), {50, 0, 8, 8});
+    r->EndFrame();
+    Image img = r->Capture();
+    ExpectPixel(img, 4, 4, {200, 100, 50, 255});
+    ExpectPixel(img, 14, 4, {228, 178, 153, 255}, 2);  // half over white
+    ExpectPixel(img, 26, 6, {200, 100, 50, 255});
+    ExpectPixel(img, 44, 4, {51, 102, 153, 255});
+    ExpectPixel(img, 54, 4, {255, 255, 255, 255});  // transparent now: the white shows
+}
+
 TEST_F(OffscreenRendererTest, ClipLimitsDrawingUntilClearedAndAnEmptyClipDrawsNothing) {
     struct Case {
         const char* name;
@@ -127,11 +154,13 @@ TEST_F(OffscreenRendererTest, BatchesRunsOfTrianglesThatShareATextureAndClip) {
         {"solid runs", {nullptr, nullptr, a.get(), nullptr}, false, 3},
         {"clip splits a run", {a.get(), a.get(), a.get(), a.get()}, true, 2},
     };
+    // Half transparent, so that every quad is blended (an opaque fill is a call of its own).
+    const Color faded{1, 1, 1, 0.5f};
     for (const Case& c : cases) {
         r->BeginFrame(Color::Black());
         for (size_t i = 0; i < c.quads.size(); ++i) {
             if (c.clipInMiddle && i == c.quads.size() / 2) r->SetClip(Rect{0, 0, 32, 32});
-            DrawQuad(*r, c.quads[i], {float(i) * 8, 0, 8, 8});
+            DrawQuad(*r, c.quads[i], {float(i) * 8, 0, 8, 8}, faded);
         }
         r->EndFrame();
         EXPECT_EQ(r->Stats().batches, c.batches) << c.name;

@@ -139,3 +139,27 @@ TEST(SoftwareClip, APictureTenMillionPixelsTallDrawsItsVisiblePart) {
             EXPECT_TRUE(p.r > 150 || p.b > 150) << x << "," << y;
         }
 }
+
+TEST(SoftwareClip, AQuarterTurnedPictureComesOutTurnedNotMirrored) {
+    // SDL copies an upright quad from the texture coordinates of two corners only; a picture
+    // turned a quarter turn clockwise must not come out mirrored.
+    auto r = OffscreenRenderer::Create(200, 200);
+    ASSERT_TRUE(r);
+    auto tex = r->CreateTexture(Gradient(64, 48));
+    const Rect q{40, 30, 96, 128};  // the 64 x 48 picture, turned and doubled
+    const Vertex v[4] = {{{q.x, q.y}, Color::White(), {0, 1}},
+                         {{q.x + q.w, q.y}, Color::White(), {0, 0}},
+                         {{q.x + q.w, q.y + q.h}, Color::White(), {1, 0}},
+                         {{q.x, q.y + q.h}, Color::White(), {1, 1}}};
+    r->BeginFrame(Color::Black());
+    r->DrawTriangles(tex.get(), v, 4, kQuad, 6);
+    r->EndFrame();
+    const Image out = r->Capture();
+    for (float fx : {0.2f, 0.5f, 0.8f})
+        for (float fy : {0.2f, 0.5f, 0.8f}) {
+            const Rgba8 p = out.GetPixel(int(q.x + fx * q.w), int(q.y + fy * q.h));
+            // Down the screen runs along the picture's x; right along its y, upwards.
+            EXPECT_NEAR(p.r, fy * 255, 14) << fx << "," << fy;
+            EXPECT_NEAR(p.g, (1 - fx) * 255, 14) << fx << "," << fy;
+        }
+}

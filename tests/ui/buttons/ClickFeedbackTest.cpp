@@ -103,6 +103,25 @@ TEST_F(ClickFeedbackTest, EachVariantSquashesItsNodeAndChoosesItsParticles) {
     }
 }
 
+TEST_F(ClickFeedbackTest, APressLetGoOutsideTheButtonIsNoClickAndLeavesTheNextTapFree) {
+    ASSERT_TRUE(Load("MyButtonClickAnim", R"(, "particleName": "Star")"));
+    StepSeconds(0.2);
+    int accepted = 0;
+    Get<MyButtonClickAnim>("Canvas/Btn")->onClick.AddListener([&] { ++accepted; });
+    Press("Canvas/Btn");
+    Move("Canvas/Face");  // the finger slides off the button ...
+    Release("Canvas/Face");  // ... and lets go outside it
+    StepSeconds(0.3);
+    EXPECT_EQ(accepted, 0);
+    EXPECT_EQ(Sounds("ok"), 0);
+    EXPECT_EQ(Effects(), 0);
+    EXPECT_FLOAT_EQ(Find("Canvas/Btn")->LocalScale().x, 1);
+    EXPECT_TRUE(Get<sea::Button>("Canvas/Btn")->Interactable());
+    Tap("Canvas/Btn");  // no lock was taken by the cancelled press
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(Sounds("ok"), 1);
+}
+
 TEST_F(ClickFeedbackTest, ANodeWithoutAButtonHearsPressesThroughARelayAndIsNeverDisabled) {
     ASSERT_TRUE(Load("MyButtonClickAnim", R"(, "particleName": "Star")", false));
     StepSeconds(0.2);
