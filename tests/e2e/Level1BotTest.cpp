@@ -6,25 +6,19 @@
 #include <string>
 
 #include "effects/ChangeDisplayManager.h"
-#include "helpers/AdTestSupport.h"
 #include "helpers/HeadlessFixture.h"
 #include "helpers/Level1Bot.h"
+#include "helpers/ShellState.h"
 #include "interaction/puzzle/PuzzleCtrl.h"
 #include "platform/host/EngineHost.h"
-#include "shell/MySceneLoader.h"
+#include "ui/ViewItemDisplay.h"
 
 namespace {
 
-void ResetShell() {
-    seaside::MySceneLoader::SceneLoaderInstance.Reset();
-    seaside::MySceneLoader::lastSceneName.clear();
-    seatest::ResetAdState();
-}
-
 class Level1Bot : public ::testing::TestWithParam<uint32_t> {
   protected:
-    void SetUp() override { ResetShell(); }
-    void TearDown() override { ResetShell(); }
+    void SetUp() override { seatest::ResetShellState(); }
+    void TearDown() override { seatest::ResetShellState(); }
 };
 
 TEST_P(Level1Bot, PlaysFromTheMapToTheVictoryAndBack) {
@@ -63,5 +57,51 @@ TEST_P(Level1Bot, PlaysFromTheMapToTheVictoryAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Level1Bot, ::testing::Values(7u, 2024u, 31337u));
+
+class Level1DecorationHint : public ::testing::Test {
+  protected:
+    void SetUp() override { seatest::ResetShellState(); }
+    void TearDown() override { seatest::ResetShellState(); }
+};
+
+// While nothing stands on the castle, the hand slides from the list to the castle again and
+// again; once a decoration stands there it stays away.
+TEST_F(Level1DecorationHint, TheHandShowsThePullUntilADecorationStands) {
+    seatest::HeadlessOptions options;
+    options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+    seatest::HeadlessRun run(options);
+    ASSERT_TRUE(run.Host().Scenes().ReadBuildList());
+    ASSERT_TRUE(run.LoadScene("Level1"));
+    seatest::Level1Bot bot(run, 7);
+    ASSERT_TRUE(bot.FillPile()) << bot.Failure();
+    ASSERT_TRUE(bot.Shape()) << bot.Failure();
+    auto* list = run.Get<seaside::ViewItemDisplay>("Canvas/DecoList");
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < 600 && !list->isShowing(); ++i) run.Step();
+    ASSERT_TRUE(list->isShowing());
+
+    sea::Node* hand = run.Find("TopCanvas/Guide/Hand");
+    sea::Node* castle = run.Find("Canvas/Castle");
+    sea::Node* entries = run.Find("Canvas/DecoList/Viewport/Content");
+    ASSERT_TRUE(hand && castle && entries);
+    // Counts the slides that start at the list: frames where the hand newly shows near it.
+    const auto slidesFromTheList = [&](double seconds) {
+        int slides = 0;
+        bool was = hand->ActiveInHierarchy();
+        for (int i = 0; i < int(seconds * 60); ++i) {
+            run.Step();
+            const bool now = hand->ActiveInHierarchy();
+            const float fromList = std::abs(hand->Position().x - entries->Position().x);
+            const float fromCastle = std::abs(hand->Position().x - castle->Position().x);
+            if (now && !was && fromList < fromCastle) ++slides;
+            was = now;
+        }
+        return slides;
+    };
+    EXPECT_GE(slidesFromTheList(8), 2);
+
+    ASSERT_TRUE(bot.PlaceDecoration("Star", {0, 290})) << bot.Failure();
+    EXPECT_EQ(slidesFromTheList(8), 0);
+}
 
 }  // namespace

@@ -27,6 +27,9 @@ class Level1Bot {
     /// Puts decorations on the castle until the next button shows, then presses it; waits for the
     /// victory button.
     bool Decorate();
+    /// Pulls the decoration `entry` ("Flag", "Shell", …) out of its list onto the castle, `at` UI
+    /// units from the castle's middle, and ends the placing; true when it stands there.
+    bool PlaceDecoration(const std::string& entry, sea::Vec2 at);
     /// Presses the victory button and waits for the map.
     bool ToMap();
     /// FillPile, Shape, Decorate and ToMap.
@@ -47,7 +50,6 @@ class Level1Bot {
     bool RubTool(const std::string& tool, const std::string& target);
     bool ShapeStage(int stage);
     bool RevealEntry(const std::string& entry);
-    bool PlaceDecoration(const std::string& entry, sea::Vec2 at);
     /// A point `local` UI units from the middle of the node's rectangle, on screen.
     sea::Vec2 Screen(const sea::Node& node, sea::Vec2 local = {}) const;
     void Stage(const std::string& name);

@@ -4,6 +4,7 @@
 #include "levels/level1/ItemPenshuiCtrl.h"
 #include "levels/level1/ItemTongCtrl.h"
 #include "levels/level1/Lv1BG.h"
+#include "levels/level1/Lv1DecoGuide.h"
 #include "levels/level1/Lv1GameManager.h"
 #include "levels/level1/Lv1MeiMeiVictory.h"
 #include "levels/level1/Lv1_Part2Ctrl.h"
@@ -23,6 +24,7 @@ void RegisterLevel1(sea::TypeRegistry& r) {
     Lv1GameManager::Register(r);
     Lv1MeiMeiVictory::Register(r);
     Lv1_Part2Ctrl::Register(r);
+    Lv1DecoGuide::Register(r);
 }
 
 }  // namespace seaside

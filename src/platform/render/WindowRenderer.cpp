@@ -1,6 +1,7 @@
 #include "platform/render/WindowRenderer.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/SystemLibraries.h"
 
 namespace sea {
 
@@ -25,6 +26,7 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(std::shared_ptr<Window> w
         Log::Error(std::string("Window renderer: cannot start any renderer: ") + SDL_GetError());
         return nullptr;
     }
+    KeepSystemLibrariesLoaded();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(device->renderer.get(), &info);
     return std::unique_ptr<WindowRenderer>(
@@ -42,7 +44,7 @@ WindowRenderer::~WindowRenderer() {
 
 void WindowRenderer::EndFrame() {
     Flush();
-    if (captureRequested_) {
+    if (captureRequested_ || keepEveryFrame_) {
         lastCapture_ = ReadPixels();
         captureRequested_ = false;
     }
@@ -56,8 +58,7 @@ Image WindowRenderer::Capture() {
         Log::Error(
             "Window renderer: no frame was kept; call RequestCapture before EndFrame or capture inside the "
             "frame");
-        IntSize s = OutputSize();
-        return Image(s.w, s.h);
+        return {};
     }
     return lastCapture_;
 }
