@@ -29,6 +29,7 @@
 #include "localization/register.h"
 #include "promotion/PromotionServers.h"
 #include "promotion/register.h"
+#include "privacy/register.h"
 #include "shell/register.h"
 #include "shell/register_levelshell.h"
 #include "shell/register_scenes.h"
@@ -85,6 +86,7 @@ void RegisterAllTypes() {
     RegisterDressUp(r);
     RegisterLocalization(r);
     RegisterPromotion(r);
+    RegisterPrivacy(r);
     devscene::Register(r);
 }
 

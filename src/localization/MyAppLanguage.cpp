@@ -46,6 +46,14 @@ bool MyAppLanguage::HasKey() {
     return sea::SettingsStore::Instance().HasKey(key);
 }
 
+void MyAppLanguage::MarkChosenByPlayer() {
+    sea::SettingsStore::Instance().SetInt(chosenKey, 1);
+}
+
+bool MyAppLanguage::ChosenByPlayer() {
+    return sea::SettingsStore::Instance().GetInt(chosenKey, 0) == 1;
+}
+
 bool MyAppLanguage::IsChinese() {
     return Get() == MyAppLanguageType::Chinese;
 }

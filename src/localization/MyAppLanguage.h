@@ -27,6 +27,13 @@ class MyAppLanguage : public Singleton<MyAppLanguage> {
     static void Set(MyAppLanguageType value);
     /// Whether the language has been stored.
     static bool HasKey();
+    /// The settings-store key that marks a language the player chose (1).
+    static constexpr const char* chosenKey = "MyAppLanguageChosen";
+    /// Notes that the stored language is the player's own choice (the language buttons): a
+    /// country's default language then no longer replaces it.
+    static void MarkChosenByPlayer();
+    /// Whether the player chose the stored language.
+    static bool ChosenByPlayer();
     /// Get() is Chinese.
     static bool IsChinese();
 

@@ -48,6 +48,7 @@ void MyChangeLanguageButton::Play() {
         default:
             return;
     }
+    MyAppLanguage::MarkChosenByPlayer();
     MyLanguageEvent::UpdateValue();
     MySceneLoader::ReStart();
 }

@@ -121,4 +121,15 @@ bool PromoRequests::Accept(const std::string& text, bool domestic, nlohmann::jso
     return false;
 }
 
+std::optional<std::string> PromoRequests::AcceptedDataText(const std::string& text, bool domestic, const char* key,
+                                                           std::string& why) {
+    nlohmann::json doc;
+    if (!Accept(text, domestic, doc, why)) return std::nullopt;
+    auto data = doc.find("data");
+    std::optional<std::string> found;
+    if (data != doc.end()) found = MemberText(*data, key);
+    if (!found) why = std::string("no \"data\".\"") + key + "\" text";
+    return found;
+}
+
 }  // namespace seaside

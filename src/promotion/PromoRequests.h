@@ -70,6 +70,9 @@ class PromoRequests {
     static bool AcceptedInternational(const nlohmann::json& doc);
     /// Parses `text` and tells whether it is an accepted answer of that server.
     static bool Accept(const std::string& text, bool domestic, nlohmann::json& doc, std::string& why);
+    /// The text of "data"."`key`" of an accepted answer; nullopt with `why` otherwise.
+    static std::optional<std::string> AcceptedDataText(const std::string& text, bool domestic, const char* key,
+                                                       std::string& why);
 };
 
 }  // namespace seaside

@@ -22,6 +22,13 @@ PromotionServers PromotionServers::AtBase(std::string base) {
             base + "/privacy/tovaly.html"};
 }
 
+PromotionServers PromotionServers::Offline() {
+    PromotionServers servers = Publisher();
+    servers.domesticBase.clear();
+    servers.internationalBase.clear();
+    return servers;
+}
+
 const PromotionServers& PromotionServers::Current() {
     return Slot();
 }

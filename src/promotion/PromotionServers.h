@@ -7,7 +7,8 @@
 // --promotion-url BASE points all three at one base (the local server in tools/promo_server
 // speaks every route), and "--promotion-url publisher" picks the publisher's own addresses.
 // Without either, promotion stays offline: every request fails at once, the callers log it as a
-// failed answer and show nothing, and no request leaves the machine.
+// failed answer and show nothing, and no request leaves the machine. The privacy pages, which
+// only the player's tap opens in the browser, stay the publisher's.
 #include <string>
 
 namespace seaside {
@@ -25,8 +26,8 @@ struct PromotionServers {
     /// One base for everything: the servers at `base`, the pages at base + "/privacy/<company>.html".
     /// A trailing slash of `base` is dropped.
     static PromotionServers AtBase(std::string base);
-    /// No server: every address empty.
-    static PromotionServers Offline() { return {}; }
+    /// No server: both bases empty, the publisher's privacy pages.
+    static PromotionServers Offline();
 
     /// True when no server is configured.
     bool IsOffline() const { return domesticBase.empty() && internationalBase.empty(); }
