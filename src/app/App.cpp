@@ -32,6 +32,7 @@ int App::Run(const AppOptions& o, const char* argv0) {
     h.dataDir = o.dataDir;
     h.headless = o.headless;
     h.draw = o.headless && !o.screenshot.empty();
+    h.keepLastFrame = !o.screenshot.empty();
     h.width = o.width;
     h.height = o.height;
     h.seed = o.seed.value_or(12345);

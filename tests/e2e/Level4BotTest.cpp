@@ -1,8 +1,8 @@
 // "Level4" and "Level4_2Part" played by the bot with pointer input only, on the shipped content
-// and with three seeds (the flares' launch heights and speeds differ each time): every task into
-// the flare part, the match and the fuses, then either ten flares tapped and the way to the map,
-// or only the tutorial flare (the others wait for it) and none of the rest, and the failure view,
-// whose restart loads the flare part anew.
+// and with three seeds (the flares' launch heights and speeds differ each time): from the map's
+// Level 4 button every task into the flare part, the match and the fuses, then either ten flares
+// tapped and the way to the map, or only the tutorial flare (the others wait for it) and none of
+// the rest, and the failure view, whose restart loads the flare part anew.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,8 +48,9 @@ class Level4Bot : public ::testing::TestWithParam<uint32_t> {
 
 TEST_P(Level4Bot, DoesEveryTaskFiresTheFlaresAndTapsTenOfThemToTheMap) {
     auto run = Run();
-    ASSERT_TRUE(run->LoadScene("Level4"));
+    ASSERT_TRUE(run->LoadScene("Map"));
     seatest::Level4Bot bot(*run);
+    ASSERT_TRUE(bot.FromMap()) << bot.Failure();
     ASSERT_TRUE(bot.Intro()) << bot.Failure();
     ASSERT_TRUE(bot.Tasks()) << bot.Failure();
     ASSERT_TRUE(bot.Match()) << bot.Failure();
@@ -61,7 +62,7 @@ TEST_P(Level4Bot, DoesEveryTaskFiresTheFlaresAndTapsTenOfThemToTheMap) {
     EXPECT_TRUE(InOrder(*run, "sound", {"dianji", "shua", "hecai", "pop", "xiaochenggong", "倒面粉", "倒水", "shua",
                                         "火烤", "引信燃烧", "咻", "嘣", "成功通关"}, last))
         << "stopped after " << last;
-    EXPECT_TRUE(InOrder(*run, "scene", {"Level4", "Level4_2Part", "Map"}, last)) << "stopped after " << last;
+    EXPECT_TRUE(InOrder(*run, "scene", {"Map", "Level4", "Level4_2Part", "Map"}, last)) << "stopped after " << last;
 }
 
 TEST_P(Level4Bot, TapsOnlyTheTutorialFlareAndTheFailureViewsRestartLoadsTheFlarePartAgain) {

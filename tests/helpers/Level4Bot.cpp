@@ -123,6 +123,18 @@ bool Level4Bot::Rub(const std::string& thing, const std::string& surface, float 
     return true;
 }
 
+bool Level4Bot::FromMap() {
+    const std::string button = "Canvas/MapView/LevelButtons/3";  // the map names its buttons by index
+    run_.StepSeconds(2);  // the level buttons pop in
+    sea::Node* n = run_.Find(button);
+    if (!n || !n->ActiveInHierarchy()) return Fail("the map has no Level 4 button");
+    run_.Tap(button);
+    if (!StepUntil([&] { return run_.Host().Scenes().ActiveSceneName() == "Level4"; }, 20))
+        return Fail("the map's Level 4 button did not lead to Level4");
+    run_.StepSeconds(1.5);  // the loader fades back in
+    return true;
+}
+
 bool Level4Bot::Intro() {
     if (!TapThroughPanel("Canvas/IntroPlot", 2, "intro")) return false;
     if (!run_.Find("Canvas/BtnView")) return true;  // the flare part has no task board

@@ -16,6 +16,8 @@ class Level4Bot {
   public:
     explicit Level4Bot(HeadlessRun& run) : run_(run) {}
 
+    /// On "Map": waits for the level buttons to pop in, taps Level 4's and waits until "Level4" has opened.
+    bool FromMap();
     /// Taps through the opening dialogue (of "Level4" until the task buttons show, or of
     /// "Level4_2Part").
     bool Intro();

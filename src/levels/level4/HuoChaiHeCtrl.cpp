@@ -89,6 +89,9 @@ void HuoChaiHeCtrl::Finish() {
         if (auto* box = relay->GetNode().GetComponent<sea::BoxCollider2D>()) box->SetEnabled(false);
     }
     GetNode().GetOrAddComponent<sea::CanvasGroup>()->SetBlocksRaycasts(false);
+    // The arrow points at the match to rub; once it burns it would point at an empty spot.
+    sea::Engine::Get().CancelInvoke(*this, "ShowGuide");
+    if (Guide* guide = Guide::Instance()) guide->End();
     finishMessage.SendMessage();
 }
 

@@ -121,7 +121,11 @@ bool EngineHost::Boot() {
         wo.width = options_.width;
         wo.height = options_.height;
         window_ = Window::Create(wo);
-        if (window_) renderer_ = WindowRenderer::Create(window_);
+        if (window_) {
+            std::unique_ptr<WindowRenderer> drawn = WindowRenderer::Create(window_);
+            if (drawn) drawn->KeepEveryFrame(options_.keepLastFrame);
+            renderer_ = std::move(drawn);
+        }
         if (!renderer_) {
             Log::Error("No window could be opened; running with an offscreen surface");
             renderer_ = OffscreenRenderer::Create(options_.width, options_.height);

@@ -23,6 +23,7 @@ struct HostOptions {
     std::string dataDir;          // empty: the XDG folders
     bool headless = true;         // fixed step, no window, no audio device
     bool draw = false;            // headless: draw offscreen (for screenshots)
+    bool keepLastFrame = false;   // in a window: keep each presented frame (for screenshots)
     int width = 1280, height = 720;
     uint32_t seed = 12345;
     std::string tracePath;        // empty: no trace file

@@ -44,7 +44,7 @@ WindowRenderer::~WindowRenderer() {
 
 void WindowRenderer::EndFrame() {
     Flush();
-    if (captureRequested_) {
+    if (captureRequested_ || keepEveryFrame_) {
         lastCapture_ = ReadPixels();
         captureRequested_ = false;
     }
@@ -58,8 +58,7 @@ Image WindowRenderer::Capture() {
         Log::Error(
             "Window renderer: no frame was kept; call RequestCapture before EndFrame or capture inside the "
             "frame");
-        IntSize s = OutputSize();
-        return Image(s.w, s.h);
+        return {};
     }
     return lastCapture_;
 }

@@ -28,11 +28,14 @@ class WindowRenderer : public SdlRenderer {
     bool IsSoftware() const { return DrawsInSoftware(); }
     /// Sends the frame and presents it; keeps a copy first when RequestCapture was called.
     void EndFrame() override;
-    /// Inside a frame, what is drawn so far; after EndFrame, the copy kept for RequestCapture
-    /// (logged and cleared output when none was asked for: the presented buffer cannot be read).
+    /// Inside a frame, what is drawn so far; after EndFrame, the copy kept for RequestCapture or
+    /// KeepEveryFrame (logged and empty when none was kept: the presented buffer cannot be read).
     Image Capture() override;
     /// Keeps a copy of the current frame at its EndFrame, for a Capture after presenting.
     void RequestCapture() { captureRequested_ = true; }
+    /// Keeps a copy of every frame at its EndFrame, so that a Capture holds the last one
+    /// presented (a run that saves its last frame; reading the pixels back costs each frame).
+    void KeepEveryFrame(bool keep) { keepEveryFrame_ = keep; }
     const std::shared_ptr<Window>& GetWindow() const { return window_; }
 
   private:
@@ -41,6 +44,7 @@ class WindowRenderer : public SdlRenderer {
     std::shared_ptr<Window> window_;
     std::string driver_;
     bool captureRequested_ = false;
+    bool keepEveryFrame_ = false;
     Image lastCapture_;
 };
 

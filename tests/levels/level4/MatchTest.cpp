@@ -94,6 +94,19 @@ TEST_F(MatchTest, TheNinthStrikeLightsTheMatchOnceAndTheBurningMatchTakesOver) {
     EXPECT_EQ(burning->currentIndex, 1);
 }
 
+TEST_F(MatchTest, LightingTheMatchTakesItsArrowAwayWhetherItShowsOrIsStillToCome) {
+    for (const double before : {0.3, 1.2}) {  // struck before the arrow's 0.8 s, and while it bobs
+        SCOPED_TRACE(before);
+        ASSERT_TRUE(LoadMatch());
+        Box()->Play();
+        StepSeconds(before);
+        for (int k = 0; k < 10; ++k) Strike();
+        EXPECT_TRUE(Find("Canvas/MatchBox/Flame")->ActiveSelf());
+        StepSeconds(1);
+        EXPECT_FALSE(Find("Canvas/Guide/Arrow")->ActiveSelf()) << "no arrow over the lit match";
+    }
+}
+
 TEST_F(MatchTest, TheBurningMatchGoesOutAndCancelFadesItAndEndsItsSequence) {
     ASSERT_TRUE(LoadMatch());
     auto* match = Get<seaside::HuoChaiCtrl>("Canvas/Burning");

@@ -64,10 +64,25 @@ TEST(WindowRenderer, CaptureAfterPresentWithoutARequestIsRefusedClearly) {
     r->BeginFrame(Color::White());
     r->EndFrame();
     LogCapture log;
-    Image img = r->Capture();
-    EXPECT_EQ(img.Size(), r->OutputSize());
+    // Empty, so that saving it fails instead of writing a blank picture.
+    EXPECT_TRUE(r->Capture().Empty());
     EXPECT_TRUE(log.Contains("call RequestCapture before EndFrame"));
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
+TEST(WindowRenderer, KeepingEveryFrameHoldsTheLastOnePresented) {
+    auto window = OpenWindow();
+    if (!window) GTEST_SKIP() << "no video driver";
+    auto r = WindowRenderer::Create(window);
+    ASSERT_TRUE(r);
+    r->KeepEveryFrame(true);
+    for (Color clear : {Color{1, 0, 0, 1}, Color{0, 0, 1, 1}}) {
+        r->BeginFrame(clear);
+        r->EndFrame();
+    }
+    const Image last = r->Capture();
+    ASSERT_EQ(last.Size(), r->OutputSize());
+    EXPECT_EQ(last.GetPixel(5, 5), (Rgba8{0, 0, 255, 255}));
 }
 
 TEST(Window, HandsOutItsEventsAndNotesResizes) {
