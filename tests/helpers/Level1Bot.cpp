@@ -227,7 +227,7 @@ bool Level1Bot::Decorate() {
     const sea::Vec2 spots[] = {{-200, 150}, {200, 150}, {0, 290}, {-130, -30}, {130, -30}, {0, 120}};
     for (size_t i = 0; i < 6; ++i) {
         if (!PlaceDecoration(kDecorations[(i + seed_) % 6], spots[i])) return false;
-        if (decorations_ >= 4 && Visible(run_.Find("Canvas/DecoNext"))) break;
+        if (Visible(run_.Find("Canvas/DecoNext"))) break;
     }
     if (!WaitShown("Canvas/DecoNext", "the next button did not show after " + std::to_string(decorations_) + " decorations", 4))
         return false;

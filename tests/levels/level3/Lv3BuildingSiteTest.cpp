@@ -1,6 +1,7 @@
-// The building site's hand hint on the shipped "Level3": once the building starts the hand slides
-// from the piece list onto the foundation, a held pointer keeps it away, and once the done button
-// stands it taps there; after the button is taken no hint comes any more.
+// The building site of the shipped "Level3": a tapped list entry glides its piece onto the
+// foundation, where it stands; the hand hint slides from the piece list onto the foundation once the
+// building starts, a held pointer keeps it away, and once the done button stands it taps there;
+// after the button is taken no hint comes any more.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,8 @@
 #include "helpers/HeadlessFixture.h"
 #include "helpers/ShellState.h"
 #include "interaction/puzzle/PuzzleCtrl.h"
+#include "interaction/puzzle/PuzzleItem.h"
+#include "interaction/puzzle/PuzzleStartArea.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/host/EngineHost.h"
@@ -16,7 +19,7 @@
 
 namespace {
 
-class Lv3BuildGuideTest : public ::testing::Test {
+class Lv3BuildingSiteTest : public ::testing::Test {
   protected:
     void SetUp() override {
         seatest::ResetShellState();
@@ -53,7 +56,28 @@ class Lv3BuildGuideTest : public ::testing::Test {
     sea::Node* hand = nullptr;
 };
 
-TEST_F(Lv3BuildGuideTest, TheHandSlidesFromTheListOntoTheFoundationAndAHeldPointerKeepsItAway) {
+TEST_F(Lv3BuildingSiteTest, ATappedEntryGlidesItsPieceOntoTheFoundationWhereItStands) {
+    run->StepSeconds(1.5);  // the list has come in
+    for (const char* entry : {"PlankBtn", "ShortPlankBtn"}) {
+        SCOPED_TRACE(entry);
+        run->Tap("Canvas2/PieceList/Scroll/Viewport/Content/" + std::string(entry));
+        run->StepSeconds(0.8);
+    }
+    auto* start = run->Get<seaside::PuzzleStartArea>("Canvas2/Site/Start");
+    const auto& pieces = run->Find("Canvas2/Site/Factory")->Children();
+    ASSERT_EQ(pieces.size(), 2u);
+    for (const auto& piece : pieces) {
+        SCOPED_TRACE(piece->Name());
+        auto* item = piece->GetComponent<seaside::PuzzleItem>();
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isFirm);
+        bool touches = false;
+        for (const auto& n : start->collisionGOs) touches |= n.Get() == piece.get();
+        EXPECT_TRUE(touches) << "the piece does not stand on the foundation";
+    }
+}
+
+TEST_F(Lv3BuildingSiteTest, TheHandSlidesFromTheListOntoTheFoundationAndAHeldPointerKeepsItAway) {
     ASSERT_TRUE(HandComes(3)) << "no hint when the building starts";
     EXPECT_LT(Dist(hand->Position(), "Canvas2/PieceList"), 0.5f);
     run->StepSeconds(0.45);
@@ -71,7 +95,7 @@ TEST_F(Lv3BuildGuideTest, TheHandSlidesFromTheListOntoTheFoundationAndAHeldPoint
     EXPECT_TRUE(HandComes(4)) << "no hint after the pointer let go";
 }
 
-TEST_F(Lv3BuildGuideTest, OnceTheDoneButtonStandsTheHandTapsItUntilItIsTaken) {
+TEST_F(Lv3BuildingSiteTest, OnceTheDoneButtonStandsTheHandTapsItUntilItIsTaken) {
     auto* puzzle = run->Get<seaside::PuzzleCtrl>("Canvas2/Site");
     run->StepSeconds(1);
     puzzle->enoughtCount = -1;  // no piece needed: the button comes at once
