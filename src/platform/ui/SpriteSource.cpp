@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/render/ImageResample.h"
 #include "platform/render/Renderer.h"
@@ -47,6 +48,17 @@ namespace {
 constexpr uint64_t kKeepFrames = 120;  // two seconds at 60 frames a second
 constexpr size_t kMaxCopiesPerRenderer = 6;
 constexpr size_t kMaxSightings = 16;
+// How far a copy may be from a turning picture's angle (quarter degrees) and size (a share of
+// it) and still stand in for it.
+constexpr int kTurnSlack = 8;
+constexpr int kSizeSlackShare = 32;
+
+bool Near(int have, int want) { return std::abs(have - want) <= std::max(1, want / kSizeSlackShare); }
+
+int QuarterDegreesApart(int a, int b) {
+    const int d = std::abs(a - b) % 1440;
+    return std::min(d, 1440 - d);
+}
 }  // namespace
 
 bool SpriteSource::HasTextureOn(Renderer& renderer) {
@@ -77,6 +89,18 @@ const Texture* SpriteSource::ScreenCopy(Renderer& renderer, const ScreenCopyKey&
     } else {
         if (sightings_.size() >= kMaxSightings) sightings_.erase(sightings_.begin());
         sightings_.push_back({renderer.Identity(), key, frame});
+    }
+    if (!make && key.quarterDegrees % 720 != 0) {
+        // Turned pictures are otherwise rasterised pixel by pixel every frame: while one turns or
+        // changes size, the copy nearest to it stands in, or a new one is made.
+        for (ScreenCopyEntry& c : screenCopies_)
+            if (renderer.Owns(*c.texture) && c.key.region == key.region && c.key.mirrored == key.mirrored &&
+                QuarterDegreesApart(c.key.quarterDegrees, key.quarterDegrees) <= kTurnSlack &&
+                Near(c.key.w, key.w) && Near(c.key.h, key.h)) {
+                c.lastFrame = frame;
+                return c.texture.get();
+            }
+        make = true;
     }
     if (!make) return nullptr;
     std::erase_if(sightings_, [&](const Sighting& s) { return s.renderer == renderer.Identity() && s.key == key; });

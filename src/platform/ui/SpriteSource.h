@@ -7,8 +7,10 @@
 // size and angle it is drawn at, so that it is copied pixel for pixel instead of stretched or
 // rasterised every frame (see RenderContext::DrawSprite). A copy is made at once when the
 // renderer has drawn nothing of the picture yet, else once the same copy is asked for on two
-// frames in a row (not for every step of an animation); a few are kept per renderer, those not
-// drawn for two seconds' worth of frames are dropped, and an edited picture has none.
+// frames in a row (not for every step of an animation). A turned picture, which the renderer
+// would otherwise rasterise, is drawn meanwhile from the copy nearest in angle and size, or a
+// new one. A few are kept per renderer, those not drawn for two seconds' worth of frames are
+// dropped, and an edited picture has none.
 #include <cstdint>
 #include <memory>
 #include <string>

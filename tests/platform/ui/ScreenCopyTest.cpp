@@ -2,9 +2,11 @@
 // pixel for pixel from a copy made at its size and angle on screen. The pixels land where the
 // picture's own would (its colours checked against where each screen point falls in it), copies
 // are made at once for a picture the renderer has no texture of, otherwise only once a size and
-// angle held for two frames, and never for an edited picture.
+// angle held for two frames (a turning picture meanwhile from the copy nearest to it), and never
+// for an edited picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/ImageResample.h"
@@ -185,4 +187,27 @@ TEST(ImageResample, AveragesAreWeightedByAlphaAndTurnsAreExact) {
     }
     const Image flipped = ResampleRegion(strip, strip.Bounds(), 4, 2, true, false);
     EXPECT_EQ(flipped.GetPixel(0, 0), strip.GetPixel(3, 0));
+}
+
+TEST_F(ScreenCopyTest, ATurningPictureIsDrawnFromTheNearestCopy) {
+    Draw(Place({200, 200}, 120, 80, 0));  // full size: the picture's own texture, so no copy at once
+    ASSERT_EQ(sprite->Source()->ScreenCopyCount(), 0);
+    // Turning half a degree and growing a little every frame: never the same angle twice, yet
+    // drawn from a handful of copies, each close enough to land where the picture would.
+    int worst = 0;
+    for (int k = 0; k < 20; ++k) {
+        const Placed p = Place({200, 200}, 110.0f + 0.25f * float(k), 70, 20.0f + 0.5f * float(k));
+        const Image frame = Draw(p);
+        int checked = 0;
+        const int wrong = Misplaced(frame, p, checked);
+        ASSERT_GT(checked, 50) << k;
+        worst = std::max(worst, wrong * 50 / checked);
+        EXPECT_GE(sprite->Source()->ScreenCopyCount(), 1) << k;
+    }
+    EXPECT_EQ(worst, 0) << "more than one pixel in 50 misplaced";
+    EXPECT_LE(sprite->Source()->ScreenCopyCount(), 4);
+    // A big jump in angle is not stood in for by an old copy.
+    const Placed far = Place({200, 200}, 115, 70, 75);
+    int checked = 0;
+    EXPECT_LE(Misplaced(Draw(far), far, checked), checked / 50);
 }
