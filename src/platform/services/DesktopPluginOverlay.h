@@ -55,7 +55,7 @@ class DesktopPluginOverlay {
     bool Showing(Slot slot) const;
     /// Changes the body text of a slot's view.
     void SetBody(Slot slot, const std::string& body);
-    /// Shows or hides one button of a slot's view (by its index in the spec).
+    /// Shows or hides one button of a slot's view (by its index among the view's buttons).
     void SetButtonActive(Slot slot, size_t index, bool active);
     /// The view's node of a slot, or nullptr (tests).
     Node* ViewNode(Slot slot) const;
