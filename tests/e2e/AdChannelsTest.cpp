@@ -13,6 +13,7 @@
 #include "ads/MyADManager.h"
 #include "e2e/RunSeaside.h"
 #include "helpers/AdTestSupport.h"
+#include "helpers/BuiltContent.h"
 #include "helpers/HeadlessFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/host/EngineHost.h"
@@ -151,8 +152,7 @@ TEST_F(AdChannelsTest, EveryChannelPlaysFromTheStartScreenToLevel2WithoutALongLo
     for (const char* channel : {"Google", "Tencent", "Honor", "HonorHaiWai", "Oppo", "Vivo"}) {
         SCOPED_TRACE(channel);
         Reset();
-        seatest::HeadlessOptions options;
-        options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+        seatest::HeadlessOptions options = seatest::BuiltContentOptions();
         seatest::HeadlessRun run(options);
         seaside::MyADManager::SetChannelOverride(channel);
         ASSERT_TRUE(run.Host().Scenes().ReadBuildList());
@@ -178,8 +178,7 @@ TEST_F(AdChannelsTest, EveryChannelPlaysFromTheStartScreenToLevel2WithoutALongLo
 // the banner strip, and a rewarded "video" asked for by the desktop form of the five-finger hold.
 // The pictures go to build/<preset>/ads/ to look at.
 TEST_F(AdChannelsTest, TheStandInsAdsAppearWhereTheGameAsksForThem) {
-    seatest::HeadlessOptions options;
-    options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+    seatest::HeadlessOptions options = seatest::BuiltContentOptions();
     options.draw = true;
     seatest::HeadlessRun run(options);
     sea::DesktopPluginConfig config = sea::DesktopPluginConfig::ForChannel("Google", false, true);

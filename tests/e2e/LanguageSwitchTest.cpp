@@ -12,6 +12,7 @@
 #include "ads/MyADManager.h"
 #include "e2e/RunSeaside.h"
 #include "helpers/AdTestSupport.h"
+#include "helpers/BuiltContent.h"
 #include "helpers/HeadlessFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/host/EngineHost.h"
@@ -61,8 +62,7 @@ std::string Picture(seatest::HeadlessRun& run, const std::string& path) {
 }
 
 TEST_F(LanguageSwitchTest, TheStartScreenSwitchesEveryTextAndTheMapFollows) {
-    seatest::HeadlessOptions options;
-    options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+    seatest::HeadlessOptions options = seatest::BuiltContentOptions();
     seatest::HeadlessRun run(options);
     sea::AppServices::Instance().SetLocale("zh_CN.UTF-8");
     seaside::MyADManager::SetChannelOverride("Honor");

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "helpers/BuiltContent.h"
 #include "helpers/HeadlessFixture.h"
 #include "helpers/Level1Bot.h"
 #include "helpers/Level2Bot.h"
@@ -259,8 +260,7 @@ class LayoutTable : public ::testing::TestWithParam<std::tuple<SceneCase, Window
 
 TEST_P(LayoutTable, EverythingAChildMustSeeOrTouchIsInsideTheWindow) {
     const auto& [scene, size] = GetParam();
-    seatest::HeadlessOptions options;
-    options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+    seatest::HeadlessOptions options = seatest::BuiltContentOptions();
     options.width = size.w;
     options.height = size.h;
     seatest::HeadlessRun run(options);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "effects/ChangeDisplayManager.h"
+#include "helpers/BuiltContent.h"
 #include "helpers/HeadlessFixture.h"
 #include "helpers/Level1Bot.h"
 #include "helpers/ShellState.h"
@@ -22,8 +23,7 @@ class Level1Bot : public ::testing::TestWithParam<uint32_t> {
 };
 
 TEST_P(Level1Bot, PlaysFromTheMapToTheVictoryAndBack) {
-    seatest::HeadlessOptions options;
-    options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+    seatest::HeadlessOptions options = seatest::BuiltContentOptions();
     options.seed = GetParam();
     seatest::HeadlessRun run(options);
     ASSERT_TRUE(run.Host().Scenes().ReadBuildList());
@@ -67,8 +67,7 @@ class Level1DecorationHint : public ::testing::Test {
 // While nothing stands on the castle, the hand slides from the list to the castle again and
 // again; once a decoration stands there it stays away.
 TEST_F(Level1DecorationHint, TheHandShowsThePullUntilADecorationStands) {
-    seatest::HeadlessOptions options;
-    options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+    seatest::HeadlessOptions options = seatest::BuiltContentOptions();
     seatest::HeadlessRun run(options);
     ASSERT_TRUE(run.Host().Scenes().ReadBuildList());
     ASSERT_TRUE(run.LoadScene("Level1"));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "helpers/BuiltContent.h"
 #include "helpers/HeadlessFixture.h"
 #include "helpers/Level2Bot.h"
 #include "levels/level2/FishingCtrl.h"
@@ -35,8 +36,7 @@ class Level2Bot : public ::testing::TestWithParam<uint32_t> {
 };
 
 TEST_P(Level2Bot, PlaysFromTheFirstTapToTheMap) {
-    seatest::HeadlessOptions options;
-    options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+    seatest::HeadlessOptions options = seatest::BuiltContentOptions();
     options.seed = GetParam();
     seatest::HeadlessRun run(options);
     ASSERT_TRUE(run.Host().Scenes().ReadBuildList());

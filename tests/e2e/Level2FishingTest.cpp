@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "helpers/BuiltContent.h"
 #include "helpers/HeadlessFixture.h"
 #include "levels/level2/FishMove.h"
 #include "levels/level2/FishingCtrl.h"
@@ -36,8 +37,7 @@ class Level2FishingTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetShell();
-        seatest::HeadlessOptions options;
-        options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+        seatest::HeadlessOptions options = seatest::BuiltContentOptions();
         run = std::make_unique<seatest::HeadlessRun>(options);
         ASSERT_TRUE(run->Host().Scenes().ReadBuildList());
         ASSERT_TRUE(run->LoadScene("Level2"));

@@ -9,6 +9,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "helpers/BuiltContent.h"
 #include "helpers/HeadlessFixture.h"
 #include "helpers/Level3Bot.h"
 #include "helpers/ShellState.h"
@@ -68,8 +69,7 @@ class Level3Bot : public ::testing::TestWithParam<uint32_t> {
         fs::remove_all(dataDir, ec);
     }
     seatest::HeadlessOptions Options() const {
-        seatest::HeadlessOptions options;
-        options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+        seatest::HeadlessOptions options = seatest::BuiltContentOptions();
         options.seed = GetParam();
         options.dataDir = dataDir.string();
         return options;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "helpers/BuiltContent.h"
 #include "helpers/HeadlessFixture.h"
 #include "helpers/Level4Bot.h"
 #include "levels/level4/Lv4_2GameManager.h"
@@ -37,8 +38,7 @@ class Level4Bot : public ::testing::TestWithParam<uint32_t> {
     void SetUp() override { ResetShell(); }
     void TearDown() override { ResetShell(); }
     std::unique_ptr<seatest::HeadlessRun> Run() {
-        seatest::HeadlessOptions options;
-        options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+        seatest::HeadlessOptions options = seatest::BuiltContentOptions();
         options.seed = GetParam();
         auto run = std::make_unique<seatest::HeadlessRun>(options);
         EXPECT_TRUE(run->Host().Scenes().ReadBuildList());

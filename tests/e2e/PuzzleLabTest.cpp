@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "helpers/BuiltContent.h"
 #include "helpers/HeadlessFixture.h"
 #include "helpers/PuzzleBot.h"
 #include "helpers/ShellState.h"
@@ -30,8 +31,7 @@ class PuzzleLabTest : public ::testing::Test {
   protected:
     void SetUp() override {
         seatest::ResetShellState();
-        seatest::HeadlessOptions options;
-        options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+        seatest::HeadlessOptions options = seatest::BuiltContentOptions();
         run = std::make_unique<seatest::HeadlessRun>(options);
         ASSERT_TRUE(run->Host().Scenes().ReadBuildList());
         ASSERT_TRUE(run->LoadScene("PuzzleLab"));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/AudioManager.h"
+#include "helpers/BuiltContent.h"
 #include "helpers/HeadlessFixture.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/host/EngineHost.h"
@@ -35,8 +36,7 @@ TEST_F(SceneMusicTest, EverySceneOpensWithItsOwnMusic) {
         {"Level2", "bgm_level2"}, {"Level3", "bgm_level3"},     {"Level4", "bgm_level4"},
         {"Level4_2Part", "bgm_level4"}, {"Level5", "bgm_level5"}, {"Loading", ""},
     };
-    seatest::HeadlessOptions options;
-    options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+    seatest::HeadlessOptions options = seatest::BuiltContentOptions();
     seatest::HeadlessRun run(options);
     ASSERT_TRUE(run.Host().Scenes().ReadBuildList());
     for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "helpers/BuiltContent.h"
 #include "helpers/HeadlessFixture.h"
 #include "helpers/Level4Bot.h"
 #include "platform/core/Engine.h"
@@ -76,8 +77,7 @@ bool StepUntilScene(seatest::HeadlessRun& run, const std::string& name, double m
 }
 
 TEST_F(StartToLevel2Test, ScriptedTapsLeadFromTheStartScreenToLevel2) {
-    seatest::HeadlessOptions options;
-    options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+    seatest::HeadlessOptions options = seatest::BuiltContentOptions();
     seatest::HeadlessRun run(options);
     ASSERT_TRUE(run.Host().Scenes().ReadBuildList());
     ASSERT_TRUE(run.LoadScene("Start"));
@@ -97,8 +97,7 @@ TEST_F(StartToLevel2Test, ScriptedTapsLeadFromTheStartScreenToLevel2) {
 TEST_F(StartToLevel2Test, EveryLevelSceneLeadsBackToTheMap) {
     for (const char* level : {"Level1", "Level2", "Level3", "Level4", "Level4_2Part", "Level5"}) {
         ResetLoader();
-        seatest::HeadlessOptions options;
-        options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+        seatest::HeadlessOptions options = seatest::BuiltContentOptions();
         seatest::HeadlessRun run(options);
         ASSERT_TRUE(run.Host().Scenes().ReadBuildList());
         ASSERT_TRUE(run.LoadScene(level)) << level;

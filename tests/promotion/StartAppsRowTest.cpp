@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ads/MyADManager.h"
+#include "helpers/BuiltContent.h"
 #include "helpers/HeadlessFixture.h"
 #include "helpers/ShellState.h"
 #include "platform/host/EngineHost.h"
@@ -32,8 +33,7 @@ class StartAppsRowTest : public ::testing::Test {
 
     /// The start scene of the shipped content, its promotion pointed at the server.
     std::unique_ptr<seatest::HeadlessRun> StartScene() {
-        seatest::HeadlessOptions options;
-        options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+        seatest::HeadlessOptions options = seatest::BuiltContentOptions();
         auto run = std::make_unique<seatest::HeadlessRun>(options);
         // The run starts offline, as a command line without an address does.
         seaside::PromotionServers::Use(seaside::PromotionServers::AtBase(server.Base()));

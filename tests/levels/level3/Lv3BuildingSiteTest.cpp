@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "helpers/BuiltContent.h"
 #include "helpers/HeadlessFixture.h"
 #include "helpers/ShellState.h"
 #include "interaction/puzzle/PuzzleCtrl.h"
@@ -23,8 +24,7 @@ class Lv3BuildingSiteTest : public ::testing::Test {
   protected:
     void SetUp() override {
         seatest::ResetShellState();
-        seatest::HeadlessOptions options;
-        options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+        seatest::HeadlessOptions options = seatest::BuiltContentOptions();
         run = std::make_unique<seatest::HeadlessRun>(options);
         ASSERT_TRUE(run->Host().Scenes().ReadBuildList());
         ASSERT_TRUE(run->LoadScene("Level3"));

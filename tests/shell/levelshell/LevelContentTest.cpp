@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "helpers/BuiltContent.h"
 #include "helpers/HeadlessFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/host/EngineHost.h"
@@ -30,8 +31,7 @@ class LevelContentTest : public ::testing::Test {
 };
 
 std::unique_ptr<seatest::HeadlessRun> ShippedContent() {
-    seatest::HeadlessOptions options;
-    options.contentRoot = std::string(SEASIDE_BINARY_DIR) + "/content";
+    seatest::HeadlessOptions options = seatest::BuiltContentOptions();
     auto run = std::make_unique<seatest::HeadlessRun>(options);
     seaside::RegisterLevelShell(sea::TypeRegistry::Instance());
     if (!run->Host().Scenes().ReadBuildList()) ADD_FAILURE() << "no build list";
